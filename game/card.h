@@ -26,5 +26,7 @@ constexpr std::int32_t CardImageIndex(Card card) {
 
 // Card backs 1..7 follow the faces in the image set.
 inline constexpr int kBackCount = 7;
-constexpr std::int32_t BackImageIndex(int back) { return kCardCount - 1 + back; }
+constexpr std::int32_t BackImageIndex(int back) {
+    return kCardCount - 1 + back;
+}
 inline constexpr int kImageCount = kCardCount + kBackCount;

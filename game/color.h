@@ -10,6 +10,12 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clYellow = 0x00FFFF;
 inline constexpr TColor clBlack = 0x000000;
 
-constexpr int RedOf(TColor color) { return static_cast<int>(color & 0xFF); }
-constexpr int GreenOf(TColor color) { return static_cast<int>((color >> 8) & 0xFF); }
-constexpr int BlueOf(TColor color) { return static_cast<int>((color >> 16) & 0xFF); }
+constexpr int RedOf(TColor color) {
+    return static_cast<int>(color & 0xFF);
+}
+constexpr int GreenOf(TColor color) {
+    return static_cast<int>((color >> 8) & 0xFF);
+}
+constexpr int BlueOf(TColor color) {
+    return static_cast<int>((color >> 16) & 0xFF);
+}

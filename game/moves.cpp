@@ -12,10 +12,14 @@ constexpr std::size_t kWinningRowSize = 2;
 // Rows this long or longer get the plain lost-game text.
 constexpr std::size_t kLongRow = 5;
 
-bool Match(Card a, Card b) { return a.rank == b.rank || a.suit == b.suit; }
+bool Match(Card a, Card b) {
+    return a.rank == b.rank || a.suit == b.suit;
+}
 
 // The card at `index` is removable when its two neighbours match.
-bool Removable(std::size_t index) { return Match(table[index - 1], table[index + 1]); }
+bool Removable(std::size_t index) {
+    return Match(table[index - 1], table[index + 1]);
+}
 
 void WriteCounts(GameWindow& window) {
     window.SetStatusText(kDeckPanel, DeckCountText(deck.size()));
@@ -24,7 +28,9 @@ void WriteCounts(GameWindow& window) {
 
 }  // namespace
 
-bool IsVictory() { return deck.empty() && table.size() == kWinningRowSize; }
+bool IsVictory() {
+    return deck.empty() && table.size() == kWinningRowSize;
+}
 
 bool NoMovesLeft() {
     if (!deck.empty()) return false;

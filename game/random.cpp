@@ -25,9 +25,13 @@ RandomSource* current = &builtIn;
 
 }  // namespace
 
-std::int32_t Random() { return current->Next(); }
+std::int32_t Random() {
+    return current->Next();
+}
 
-void SeedRandom(std::uint32_t seconds) { builtIn.Seed(seconds); }
+void SeedRandom(std::uint32_t seconds) {
+    builtIn.Seed(seconds);
+}
 
 RandomSource* SetRandomSource(RandomSource* source) {
     RandomSource* previous = current == &builtIn ? nullptr : current;

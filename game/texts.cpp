@@ -8,4 +8,6 @@ std::string TableCountText(std::size_t cards) {
     return " Карт на столе: " + std::to_string(cards);
 }
 
-std::string ChainCountText(int chains) { return " Удачных цепочек: " + std::to_string(chains); }
+std::string ChainCountText(int chains) {
+    return " Удачных цепочек: " + std::to_string(chains);
+}

@@ -19,9 +19,7 @@ public:
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
 
     void Push(std::int32_t value) { queue_.push_back(value); }
-    void Push(std::initializer_list<std::int32_t> values) {
-        queue_.insert(queue_.end(), values);
-    }
+    void Push(std::initializer_list<std::int32_t> values) { queue_.insert(queue_.end(), values); }
     // Draws past the end of the queue return this value; without one they throw.
     void SetFallback(std::int32_t value) {
         fallback_ = value;
