@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and
-# runs every test.
+# Installs what is missing, then builds and runs every test twice: a Release
+# build with warnings as errors, and a Debug build under AddressSanitizer and
+# UndefinedBehaviorSanitizer (leak detection on), in which any report fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -8,6 +9,18 @@ cd "$root"
 bash scripts/install-deps.sh test
 jobs=$(nproc)
 
+echo "== Release build with warnings as errors"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON
 cmake --build build/test --parallel "$jobs"
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DORLENA_WERROR=ON -DORLENA_SANITIZE=ON \
+  -DORLENA_BUILD_BENCH=OFF
+cmake --build build/asan --parallel "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+# The end-to-end and packaging tests start the Release program as a player
+# would; they ran above.
+ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --label-exclude 'e2e|packaging'
