@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Where orlena_resources puts the program's embedded pictures.
+
+// The card image sheets: 4 x 11 cells of 71 x 96, and the same drawn at twice the size.
+inline constexpr char kCardSheetPath[] = ":/cards/cards.png";
+inline constexpr char kCardSheet2xPath[] = ":/cards/cards@2x.png";
+
+// The program icon as square PNGs of these sizes (32 is the window's own), and as SVG.
+inline constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+inline constexpr char kIconSvgPath[] = ":/icons/orlena.svg";
+
+// ":/icons/orlena-<size>.png" for each of kIconSizes.
+QString IconPath(int size);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+class IndexFont;
+
+// One image of the set (0..35 faces, 36..42 backs) at scale device pixels
+// per logical pixel, opaque.
+QImage RenderCardImage(int index, int scale, const IndexFont& font);
+
+// The 4 x 11 sheet of all images at the given scale; the unused last cell is black.
+QImage RenderSheet(int scale, const IndexFont& font);

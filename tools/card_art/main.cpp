@@ -1,0 +1,80 @@
+// Draws the card image sheets and the program icon into a resources folder.
+// Usage: orlena_card_art --font FILE --out DIR (with QT_QPA_PLATFORM=offscreen).
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+#include <cstdio>
+#include <exception>
+
+#include "card_renderer.h"
+#include "icon_art.h"
+#include "index_font.h"
+#include "resources/resource_paths.h"
+
+namespace {
+
+bool SaveImage(const QImage& image, const QString& path) {
+    if (image.save(path, "PNG")) {
+        return true;
+    }
+    std::fprintf(stderr, "error: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool SaveText(const QString& text, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "error: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    file.write(text.toUtf8());
+    return file.flush();
+}
+
+bool WriteAll(const IndexFont& font, const QDir& out) {
+    if (!out.mkpath(QStringLiteral("icons"))) {
+        std::fprintf(stderr, "error: cannot create %s/icons\n", qPrintable(out.path()));
+        return false;
+    }
+    bool written = SaveImage(RenderSheet(1, font), out.filePath(QStringLiteral("cards.png"))) &&
+                   SaveImage(RenderSheet(2, font), out.filePath(QStringLiteral("cards@2x.png")));
+    for (const int size : kIconSizes) {
+        written =
+            written && SaveImage(RenderIcon(size),
+                                 out.filePath(QStringLiteral("icons/orlena-%1.png").arg(size)));
+    }
+    return written && SaveText(IconSvg(), out.filePath(QStringLiteral("icons/orlena.svg")));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws the card sheets and the icon."));
+    parser.addHelpOption();
+    const QCommandLineOption fontOption(QStringLiteral("font"),
+                                        QStringLiteral("Font file for the card indexes."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption outOption(QStringLiteral("out"),
+                                       QStringLiteral("Folder that receives the pictures."),
+                                       QStringLiteral("dir"));
+    parser.addOption(fontOption);
+    parser.addOption(outOption);
+    parser.process(application);
+    if (!parser.isSet(fontOption) || !parser.isSet(outOption)) {
+        std::fprintf(stderr, "error: both --font and --out are required\n");
+        return 2;
+    }
+    try {
+        const IndexFont font(parser.value(fontOption));
+        return WriteAll(font, QDir(parser.value(outOption))) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "error: %s\n", error.what());
+        return 1;
+    }
+}
