@@ -13,7 +13,7 @@ play_packages=(xchm)
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps
-  libchm-bin desktop-file-utils appstream dpkg-dev file
+  libchm-bin desktop-file-utils appstream dpkg-dev file libx11-dev
   valgrind clang-format
 )
 

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Installs the project into a temporary prefix, checks the installed layout,
+# then starts the installed program through its launcher on a private Xvfb
+# display, finds its window by title, asks it to close as a window manager
+# would, and expects exit code 0.
+# Usage: installed_program_test.sh BUILD_DIR CLOSE_WINDOW_TOOL
+set -uo pipefail
+build=$1
+close_window=$2
+app_id=io.github.orlena.Orlena
+title='Пасьянс "Орлены Вей"'
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+die() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; die "cmake --install failed"; }
+
+# The help file must sit beside the real executable, which the launcher on
+# the PATH points to.
+appdir=$prefix/lib/orlena
+[[ -x "$appdir/orlena" && ! -L "$appdir/orlena" ]] || die "no executable $appdir/orlena"
+[[ -f "$appdir/Orlena.chm" ]] || die "no Orlena.chm beside the executable in $appdir"
+[[ -L "$prefix/bin/orlena" ]] || die "$prefix/bin/orlena is not a symbolic link"
+[[ "$(readlink -f "$prefix/bin/orlena")" == "$(readlink -f "$appdir/orlena")" ]] ||
+  die "the launcher does not lead to $appdir/orlena"
+[[ "$(readlink "$prefix/bin/orlena")" != /* ]] ||
+  die "the launcher link is absolute, so it breaks when the tree is moved (DESTDIR, packages)"
+
+for size in 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  [[ -f "$icon" ]] || die "missing icon $icon"
+  file -b "$icon" | grep -q "PNG image data, $size x $size," || die "$icon is not a $size x $size PNG"
+done
+[[ -f "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ]] || die "missing the scalable icon"
+compgen -G "$prefix/share/orlena/screenshots/*.png" >/dev/null || die "no screenshots installed"
+
+# validate-tree checks the installed metainfo against the installed desktop
+# entry and icons.
+appstreamcli validate-tree --no-net --explain "$prefix" || die "appstreamcli validate-tree failed"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; die "Xvfb did not start"; }
+export DISPLAY=:$(head -n1 "$work/display")
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+# Started by the name on the PATH, as the desktop entry does.
+PATH=$prefix/bin:$PATH orlena >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=
+for _ in $(seq 150); do
+  window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n1) && [[ -n "$window" ]] && break
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[[ -n "$window" ]] || { cat "$work/program.log" >&2; die "no window titled $title appeared"; }
+
+"$close_window" "$window" || die "could not send the close request"
+for _ in $(seq 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && die "the program did not exit within 10 s of the close request"
+wait "$program_pid"
+status=$?
+program_pid=
+[[ $status -eq 0 ]] || { cat "$work/program.log" >&2; die "the program exited with code $status"; }
+echo "installed program: layout fine, window shown and closed, exit code 0"
