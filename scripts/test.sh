@@ -22,5 +22,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 # The end-to-end and packaging tests start the Release program as a player
-# would; they ran above.
-ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --label-exclude 'e2e|packaging'
+# would, and the soaks are sized for a Release build; they all ran above.
+ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --label-exclude 'e2e|packaging|soak'
