@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <type_traits>
+
+#include "platform/form.h"
+
+// Flags and answers of the modal message box; only MB_OK is supported.
+inline constexpr int MB_OK = 0x0;
+inline constexpr int IDOK = 1;
+
+// The application object: its title, its main form, the message loop and the
+// modal boxes that speak for the program.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Settings that hold for the whole run: the dialog font and the icon.
+    void Initialize();
+
+    // The title is also the caption of ShowMessage boxes and of the exception box.
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+
+    // Creates the main form. `reference` points at the form's storage before
+    // T's constructor runs, so that code called from that constructor can
+    // reach the form through it; if the constructor throws, it is cleared.
+    template <typename T>
+    void CreateForm(T*& reference);
+    TForm* MainForm() const { return mainForm_.get(); }
+
+    // Shows the main form and dispatches messages until Terminate.
+    void Run();
+    // Ends the message loop once the current message has been handled.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // A modal box with the text and caption, no icon and one OK button.
+    int MessageBox(const std::string& text, const std::string& caption, int flags);
+    // The exception box: the message, the title as caption, an error icon, OK.
+    void ShowException(const std::exception& error);
+
+    // Hides the main form, runs its OnDestroy, destroys it and clears the
+    // reference given to CreateForm. The destructor does this as well.
+    void DestroyMainForm();
+
+protected:
+    // Exceptions of the layer and allocation failures that escape an event
+    // are shown in the exception box, and the loop goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void ExpectNoMainForm() const;
+    void AdoptMainForm(TForm* form, std::function<void()> clearReference);
+    // The window that modal boxes belong to: the main form while it is shown.
+    QWidget* ActiveOwner() const;
+
+    std::string title_;
+    std::unique_ptr<TForm> mainForm_;
+    std::function<void()> clearMainFormReference_;
+    bool terminated_ = false;
+};
+
+// The one application object of the run, set by its constructor.
+extern TApplication* Application;
+
+template <typename T>
+void TApplication::CreateForm(T*& reference) {
+    static_assert(std::is_base_of_v<TForm, T>, "a form derives from TForm");
+    ExpectNoMainForm();
+    void* storage = ::operator new(sizeof(T));
+    reference = static_cast<T*>(storage);
+    T* form = nullptr;
+    try {
+        form = new (storage) T(*this);
+    } catch (...) {
+        reference = nullptr;
+        ::operator delete(storage);
+        throw;
+    }
+    AdoptMainForm(form, [&reference] { reference = nullptr; });
+}

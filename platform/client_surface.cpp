@@ -1,0 +1,157 @@
+#include "platform/client_surface.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTimer>
+#include <QtMath>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/bottom_docked_widget.h"
+#include "platform/form.h"
+#include "platform/handler_guard.h"
+#include "platform/qt_convert.h"
+
+namespace {
+
+std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return TMouseButton::mbLeft;
+        case Qt::RightButton:
+            return TMouseButton::mbRight;
+        case Qt::MiddleButton:
+            return TMouseButton::mbMiddle;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ClientSurface::ClientSurface(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    // Every pixel comes from the picture, so Qt need not clear anything first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ClientSurface::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+    for (QObject* child : children()) {
+        if (auto* docked = dynamic_cast<BottomDockedWidget*>(child)) docked->DockTo(width, height);
+    }
+    Invalidate();
+}
+
+void ClientSurface::Invalidate() {
+    renderPending_ = true;
+    update();
+}
+
+void ClientSurface::RepaintNow() {
+    if (!isVisible()) return;
+    RenderFrame();
+    flushOnly_ = true;
+    repaint();
+    flushOnly_ = false;
+}
+
+QPainter& ClientSurface::PainterFor(const QRect& area) {
+    if (drawing_ == Drawing::PaintCycle) return painter_;
+    if (drawing_ == Drawing::Idle) {
+        EnsureImage();
+        painter_.begin(&image_);
+        drawing_ = Drawing::Immediate;
+        if (!flushPosted_) {
+            flushPosted_ = true;
+            QTimer::singleShot(0, this, [this] { FlushImmediateDrawing(); });
+        }
+    }
+    immediateArea_ |= area;
+    return painter_;
+}
+
+void ClientSurface::EnsureImage() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
+    EndImmediateDrawing();
+    image_ = QImage(pixels, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(ToQColor(form_.Color()));
+    renderPending_ = true;
+}
+
+void ClientSurface::EndImmediateDrawing() {
+    if (drawing_ != Drawing::Immediate) return;
+    painter_.end();
+    drawing_ = Drawing::Idle;
+}
+
+void ClientSurface::RenderFrame() {
+    // A paint requested from inside OnPaint shows the picture as it stands.
+    if (drawing_ == Drawing::PaintCycle) return;
+    EnsureImage();
+    EndImmediateDrawing();
+    immediateArea_ = QRect();
+    renderPending_ = false;
+    painter_.begin(&image_);
+    drawing_ = Drawing::PaintCycle;
+    painter_.fillRect(rect(), ToQColor(form_.Color()));
+    if (form_.OnPaint) RunHandler(form_.OnPaint);
+    painter_.end();
+    drawing_ = Drawing::Idle;
+}
+
+void ClientSurface::FlushImmediateDrawing() {
+    flushPosted_ = false;
+    EndImmediateDrawing();
+    const QRect area = immediateArea_ & rect();
+    immediateArea_ = QRect();
+    if (area.isEmpty()) return;
+    flushOnly_ = true;
+    repaint(area);
+    flushOnly_ = false;
+}
+
+void ClientSurface::paintEvent(QPaintEvent* event) {
+    // Our own flushes show the picture as it is; any other paint, and a
+    // paint cycle still owed, first renders the picture afresh.
+    const bool render = !flushOnly_ || renderPending_;
+    if (render) RenderFrame();
+    EnsureImage();
+    EndImmediateDrawing();
+    QPainter screen(this);
+    screen.setClipRegion(event->region());
+    screen.drawImage(QPoint(0, 0), image_);
+    if (render && !firstPaintReported_) ReportFirstPaint();
+}
+
+void ClientSurface::ReportFirstPaint() {
+    firstPaintReported_ = true;
+    // For the start-up benchmark only: the wall-clock time at which the first
+    // painted picture has been handed to the window system.
+    if (std::getenv("ORLENA_REPORT_FIRST_PAINT") == nullptr) return;
+    QTimer::singleShot(0, this, [] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(stderr, "orlena: first paint %lld\n",
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stderr);
+    });
+}
+
+void ClientSurface::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ClientSurface::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const std::optional<TMouseButton> button = ToMouseButton(event->button());
+    if (!button || !form_.OnMouseUp) return;
+    const int x = qFloor(event->position().x());
+    const int y = qFloor(event->position().y());
+    RunHandler([&] { form_.OnMouseUp(*button, x, y); });
+}

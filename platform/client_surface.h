@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QWidget>
+
+class TForm;
+
+// The client area of a form. Its picture lives in `image_`, at the screen's
+// device pixel ratio, and the widget only ever shows that image.
+//
+// Two paths fill the image. The paint cycle fills it with the form colour
+// and runs OnPaint; it runs on Repaint (then shown at once) and on every paint
+// the window system asks for. Immediate drawing through the canvas outside a
+// paint goes straight into the image; one flush per event loop pass then
+// shows the changed part without running OnPaint.
+class ClientSurface final : public QWidget {
+public:
+    ClientSurface(TForm& form, QWidget* parent);
+
+    void SetClientSize(int width, int height);
+    // Runs the paint cycle and shows the result before returning.
+    void RepaintNow();
+    // Asks for a paint cycle at the next paint.
+    void Invalidate();
+    // The painter the canvas draws with; `area` is what the drawing changes.
+    QPainter& PainterFor(const QRect& area);
+    // The picture as it is now (for tests and the first-paint report).
+    const QImage& Picture() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class Drawing { Idle, PaintCycle, Immediate };
+
+    void EnsureImage();
+    void RenderFrame();
+    void FlushImmediateDrawing();
+    void EndImmediateDrawing();
+    void ReportFirstPaint();
+
+    TForm& form_;
+    QImage image_;
+    QPainter painter_;
+    Drawing drawing_ = Drawing::Idle;
+    QRect immediateArea_;
+    bool flushPosted_ = false;
+    bool flushOnly_ = false;
+    bool renderPending_ = true;
+    bool firstPaintReported_ = false;
+};

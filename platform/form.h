@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/color.h"
+#include "platform/canvas.h"
+
+class QMenuBar;
+class QWidget;
+class TApplication;
+class FormWindow;
+class ClientSurface;
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Where a form goes when it is first shown: where it was put, or the middle
+// of the desktop (the area that covers all displays).
+enum class TPosition { poDesigned, poDesktopCenter };
+
+// A top-level window of a fixed size: a menu bar over a client area of
+// exactly ClientWidth x ClientHeight pixels. It can be minimised, but not
+// resized or maximised.
+//
+// The client area keeps its picture in an image of its own. A paint (from
+// Repaint or asked for by the window system) fills the image with Color, runs
+// OnPaint drawing into it and puts it on the screen. Drawing with the Canvas
+// outside a paint goes into the same image and reaches the screen without
+// OnPaint. Child controls (status bar, labels) lie on top of the picture.
+class TForm {
+public:
+    explicit TForm(TApplication& owner);
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+
+    // The outer size: frame, caption bar and menu bar included. The window
+    // system's frame is known only once the window has been shown.
+    int Width() const;
+    int Height() const;
+
+    // The outer window's top left corner on the desktop.
+    int Left() const;
+    int Top() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+
+    // The colour of the client area behind whatever OnPaint draws; a change
+    // repaints the client area.
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    // Every paint is composed off the screen whatever this says; the flag is
+    // kept as the form's setting.
+    bool DoubleBuffered() const { return doubleBuffered_; }
+    void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
+
+    // Paints the client area before returning; does nothing while the
+    // window is not shown.
+    void Repaint();
+    TCanvas& Canvas() { return canvas_; }
+
+    // Device pixels per client pixel of the screen the window is on.
+    double PixelRatio() const;
+
+    void Show();
+    bool Visible() const;
+    // Asks the window to close, as its close button does.
+    void Close();
+
+    // Runs once, when the form's destruction begins and before any
+    // destructor: the window is hidden, then OnDestroy runs. The owner of the
+    // form calls it.
+    void BeforeDestruction();
+
+    std::function<void()> OnPaint;
+    // A mouse button was released; x, y in client coordinates.
+    std::function<void(TMouseButton button, int x, int y)> OnMouseUp;
+    std::function<void()> OnDestroy;
+
+    // For the layer's controls and for tests: the top-level window and the
+    // client area widget, parent of the controls that lie on it.
+    QWidget* Window() const;
+    QWidget* ClientArea() const;
+    void SetMenuBar(QMenuBar* menuBar);
+
+private:
+    friend class FormWindow;
+    void CloseRequested();
+    void UpdateWindowSize();
+
+    TApplication& owner_;
+    std::unique_ptr<FormWindow> window_;
+    ClientSurface* surface_;
+    TCanvas canvas_;
+    TColor color_;
+    TPosition position_ = TPosition::poDesigned;
+    bool doubleBuffered_ = false;
+    bool shownBefore_ = false;
+    bool destructionBegun_ = false;
+};

@@ -1,0 +1,60 @@
+#include "platform/menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/form.h"
+#include "platform/handler_guard.h"
+#include "platform/qt_convert.h"
+
+TMainMenu::TMainMenu(TForm& owner) : bar_(new QMenuBar(owner.Window())) {
+    owner.SetMenuBar(bar_);
+}
+
+TMenuItem::TMenuItem(TMainMenu& menu) : TMenuItem(menu.Bar()->window(), menu.Bar()) {}
+
+TMenuItem::TMenuItem(TMenuItem& parent) : TMenuItem(parent.owner_, parent.Submenu()) {}
+
+TMenuItem::TMenuItem(QWidget* owner, QWidget* container)
+    : owner_(owner), action_(new QAction(owner)) {
+    container->addAction(action_);
+    QObject::connect(action_, &QAction::triggered, [this] {
+        // Qt flips the mark of a checkable action when it is chosen; the
+        // item's mark changes only through SetChecked.
+        action_->setChecked(checked_);
+        Click();
+    });
+}
+
+TMenuItem::~TMenuItem() {
+    delete action_;
+    delete submenu_;
+}
+
+std::string TMenuItem::Caption() const {
+    return ToStdString(action_->text());
+}
+
+void TMenuItem::SetCaption(const std::string& caption) {
+    action_->setText(ToQString(caption));
+}
+
+void TMenuItem::SetChecked(bool checked) {
+    checked_ = checked;
+    // Only a checked item is checkable, so that unchecked items show no box.
+    action_->setCheckable(checked);
+    action_->setChecked(checked);
+}
+
+void TMenuItem::Click() {
+    if (OnClick) RunHandler(OnClick);
+}
+
+QMenu* TMenuItem::Submenu() {
+    if (!submenu_) {
+        submenu_ = new QMenu(owner_);
+        action_->setMenu(submenu_.data());
+    }
+    return submenu_;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <string>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+class TForm;
+
+// A form's menu bar. Its items are the TMenuItems created on it.
+class TMainMenu {
+public:
+    explicit TMainMenu(TForm& owner);
+    TMainMenu(const TMainMenu&) = delete;
+    TMainMenu& operator=(const TMainMenu&) = delete;
+
+    QMenuBar* Bar() const { return bar_; }
+
+private:
+    QPointer<QMenuBar> bar_;
+};
+
+// One item of a menu. An item that has items of its own opens them as a
+// submenu; any other item is a command. An ampersand in the caption marks
+// the next letter as the item's keyboard accelerator.
+class TMenuItem {
+public:
+    // The next item of the menu bar.
+    explicit TMenuItem(TMainMenu& menu);
+    // The next item of `parent`'s submenu.
+    explicit TMenuItem(TMenuItem& parent);
+    ~TMenuItem();
+    TMenuItem(const TMenuItem&) = delete;
+    TMenuItem& operator=(const TMenuItem&) = delete;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // A checked item shows a check mark; choosing an item does not change it.
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+    // Runs OnClick, as choosing the item does.
+    void Click();
+    std::function<void()> OnClick;
+
+    // The Qt action that shows the item (for tests).
+    QAction* Action() const { return action_; }
+
+private:
+    TMenuItem(QWidget* owner, QWidget* container);
+    QMenu* Submenu();
+
+    // The form's window, parent of the item's Qt objects.
+    QWidget* owner_;
+    QPointer<QAction> action_;
+    QPointer<QMenu> submenu_;
+    bool checked_ = false;
+};

@@ -1,0 +1,11 @@
+#include "platform/message_box.h"
+
+#include "platform/qt_convert.h"
+
+void ShowModalBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
+                  QWidget* parent) {
+    QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
+    // The program's texts are plain: tabs and line feeds stay as written.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

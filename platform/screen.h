@@ -1,0 +1,16 @@
+#pragma once
+
+// The primary display, in pixels.
+int ScreenWidth();
+int ScreenHeight();
+
+// The desktop: the area that covers all displays.
+int DesktopWidth();
+int DesktopHeight();
+
+// Where a window of `windowExtent` starts when centred on a desktop of
+// `desktopExtent` along one axis; a window larger than the desktop starts at 0.
+constexpr int DesktopCenterOffset(int desktopExtent, int windowExtent) {
+    const int offset = (desktopExtent - windowExtent) / 2;
+    return offset < 0 ? 0 : offset;
+}

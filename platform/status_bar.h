@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <string>
+
+#include "platform/rect.h"
+
+class StatusBarWidget;
+class TForm;
+
+// A status bar over the bottom rows of the client area, across its full
+// width. Its panels lie side by side from the left edge, each as wide as
+// its Width, except the last, which runs to the right edge.
+class TStatusBar {
+public:
+    static constexpr int kHeight = 19;
+
+    explicit TStatusBar(TForm& owner);
+    ~TStatusBar();
+    TStatusBar(const TStatusBar&) = delete;
+    TStatusBar& operator=(const TStatusBar&) = delete;
+
+    void AddPanel(int width);
+    int PanelCount() const;
+    // Panels are numbered from 0; another number is an error.
+    std::string PanelText(int panel) const;
+    void SetPanelText(int panel, const std::string& text);
+    // In client coordinates; right and bottom lie just outside.
+    TRect PanelRect(int panel) const;
+    TRect BoundsRect() const;
+
+private:
+    QPointer<StatusBarWidget> widget_;
+};

@@ -1,0 +1,31 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(Files, OnlyARegularFileExists) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    std::ofstream(root + "/Orlena.chm") << "x";
+    std::filesystem::create_directory(root + "/folder.chm");
+    std::filesystem::create_symlink(root + "/Orlena.chm", root + "/link.chm");
+
+    EXPECT_TRUE(FileExists(root + "/Orlena.chm"));
+    EXPECT_TRUE(FileExists(root + "/link.chm"));
+    EXPECT_FALSE(FileExists(root + "/folder.chm"));
+    EXPECT_FALSE(FileExists(root + "/missing.chm"));
+    EXPECT_FALSE(FileExists(""));
+}
+
+TEST(Files, ApplicationFolderHoldsTheRunningExecutable) {
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(ApplicationFolder(), executable.parent_path().string());
+}
+
+}  // namespace
