@@ -17,7 +17,9 @@ struct SheetCase {
     int scale;
 };
 
-void PrintTo(const SheetCase& sheetCase, std::ostream* out) { *out << sheetCase.path; }
+void PrintTo(const SheetCase& sheetCase, std::ostream* out) {
+    *out << sheetCase.path;
+}
 
 class CardSheetTest : public ::testing::TestWithParam<SheetCase> {
 protected:

@@ -25,9 +25,11 @@ constexpr double kHalfHeight = kCentreY - kHalfTop;
 constexpr double kHeadX = 18.0;
 constexpr double kShoulderY = 23.0;
 
+// robe: the garment; trim: its bands and edging; accent: jewels and the jack's cap.
 struct CourtPalette {
     QColor robe;
     QColor trim;
+    QColor accent;
 };
 
 const QColor kOutline(24, 24, 24);
@@ -43,13 +45,13 @@ constexpr double kLine = 0.7;
 CourtPalette PaletteFor(int suit) {
     switch (suit) {
         case 0:
-            return {QColor(30, 120, 64), QColor(28, 28, 28)};
+            return {QColor(30, 120, 64), QColor(28, 28, 28), QColor(196, 24, 40)};
         case 1:
-            return {QColor(34, 82, 176), QColor(28, 28, 28)};
+            return {QColor(34, 82, 176), QColor(28, 28, 28), QColor(196, 24, 40)};
         case 2:
-            return {QColor(222, 56, 24), QColor(238, 186, 28)};
+            return {QColor(222, 56, 24), QColor(238, 186, 28), QColor(238, 186, 28)};
         default:
-            return {QColor(200, 16, 46), QColor(34, 82, 176)};
+            return {QColor(200, 16, 46), QColor(34, 82, 176), QColor(34, 82, 176)};
     }
 }
 
@@ -196,7 +198,7 @@ void PaintKing(QPainter& painter, const CourtPalette& palette, int suit) {
     Fill(painter, crown, kGold);
     Stroke(painter, Line({kHeadX - 6.1, top - 0.6}, {kHeadX + 6.1, top - 0.6}), kOutline, 0.5);
     painter.setPen(QPen(kOutline, 0.4));
-    painter.setBrush(palette.trim == QColor(28, 28, 28) ? kLips : palette.trim);
+    painter.setBrush(palette.accent);
     painter.drawEllipse(QPointF(kHeadX, top - 2.2), 1.2, 1.2);
     painter.setBrush(kWhite);
     for (const double x : {-6.6, 0.0, 6.6}) {
@@ -275,7 +277,7 @@ void PaintQueen(QPainter& painter, const CourtPalette& palette) {
     tiara.closeSubpath();
     Fill(painter, tiara, kGold);
     painter.setPen(QPen(kOutline, 0.4));
-    painter.setBrush(palette.trim == QColor(28, 28, 28) ? kLips : palette.trim);
+    painter.setBrush(palette.accent);
     painter.drawEllipse(QPointF(kHeadX, top - 2.6), 1.0, 1.0);
     // A rose held before the shoulder.
     Stroke(painter, Line({31.5, 30.0}, {30.0, 14.0}), kLeaf, 1.0);
@@ -324,7 +326,7 @@ void PaintJack(QPainter& painter, const CourtPalette& palette) {
     cap.cubicTo(kHeadX - 8.0, top - 6.5, kHeadX + 7.0, top - 7.5, kHeadX + 8.5, top - 1.5);
     cap.cubicTo(kHeadX + 4.0, top + 0.8, kHeadX - 4.0, top + 1.0, kHeadX - 8.0, top - 0.2);
     cap.closeSubpath();
-    Fill(painter, cap, palette.trim == QColor(28, 28, 28) ? kLips : palette.trim);
+    Fill(painter, cap, palette.accent);
     Stroke(painter, Line({kHeadX - 7.6, top - 1.2}, {kHeadX + 8.0, top - 2.2}), kGold, 0.9);
     // A halberd: steel blade and spike on a wooden shaft.
     Fill(painter,
