@@ -26,6 +26,8 @@ public:
     void Invalidate();
     // The painter the canvas draws with; `area` is what the drawing changes.
     QPainter& PainterFor(const QRect& area);
+    // Shows what immediate drawing changed since the last flush.
+    void FlushImmediateDrawing();
     // The picture as it is now (for tests and the first-paint report).
     const QImage& Picture() const { return image_; }
 
@@ -39,7 +41,6 @@ private:
 
     void EnsureImage();
     void RenderFrame();
-    void FlushImmediateDrawing();
     void EndImmediateDrawing();
     void ReportFirstPaint();
 

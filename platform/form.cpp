@@ -65,17 +65,20 @@ void TForm::SetClientHeight(int height) {
     UpdateWindowSize();
 }
 
-void TForm::UpdateWindowSize() {
+void TForm::UpdateWindowSize() const {
+    // Menu captions change the menu bar's height without telling the hidden
+    // window, so the size is worked out afresh.
+    window_->layout()->invalidate();
     window_->layout()->activate();
 }
 
 int TForm::Width() const {
-    window_->layout()->activate();
+    UpdateWindowSize();
     return window_->frameGeometry().width();
 }
 
 int TForm::Height() const {
-    window_->layout()->activate();
+    UpdateWindowSize();
     return window_->frameGeometry().height();
 }
 
@@ -103,6 +106,10 @@ void TForm::SetColor(TColor color) {
 
 void TForm::Repaint() {
     surface_->RepaintNow();
+}
+
+void TForm::FlushCanvas() {
+    surface_->FlushImmediateDrawing();
 }
 
 double TForm::PixelRatio() const {

@@ -71,6 +71,9 @@ public:
     // window is not shown.
     void Repaint();
     TCanvas& Canvas() { return canvas_; }
+    // Shows what the canvas drew outside a paint now, rather than once the
+    // current event has been handled.
+    void FlushCanvas();
 
     // Device pixels per client pixel of the screen the window is on.
     double PixelRatio() const;
@@ -99,7 +102,7 @@ public:
 private:
     friend class FormWindow;
     void CloseRequested();
-    void UpdateWindowSize();
+    void UpdateWindowSize() const;
 
     TApplication& owner_;
     std::unique_ptr<FormWindow> window_;

@@ -12,6 +12,10 @@ TMainMenu::TMainMenu(TForm& owner) : bar_(new QMenuBar(owner.Window())) {
     owner.SetMenuBar(bar_);
 }
 
+QMenuBar* TMainMenu::Bar() const {
+    return bar_;
+}
+
 TMenuItem::TMenuItem(TMainMenu& menu) : TMenuItem(menu.Bar()->window(), menu.Bar()) {}
 
 TMenuItem::TMenuItem(TMenuItem& parent) : TMenuItem(parent.owner_, parent.Submenu()) {}
@@ -30,6 +34,10 @@ TMenuItem::TMenuItem(QWidget* owner, QWidget* container)
 TMenuItem::~TMenuItem() {
     delete action_;
     delete submenu_;
+}
+
+QAction* TMenuItem::Action() const {
+    return action_;
 }
 
 std::string TMenuItem::Caption() const {

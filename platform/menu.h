@@ -17,7 +17,7 @@ public:
     TMainMenu(const TMainMenu&) = delete;
     TMainMenu& operator=(const TMainMenu&) = delete;
 
-    QMenuBar* Bar() const { return bar_; }
+    QMenuBar* Bar() const;
 
 private:
     QPointer<QMenuBar> bar_;
@@ -48,7 +48,7 @@ public:
     std::function<void()> OnClick;
 
     // The Qt action that shows the item (for tests).
-    QAction* Action() const { return action_; }
+    QAction* Action() const;
 
 private:
     TMenuItem(QWidget* owner, QWidget* container);

@@ -58,6 +58,17 @@ TEST_F(FormTest, ClientAreaIsExactlyItsSetSizeBelowTheMenuBarAndCannotBeResized)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
+TEST(Form, OuterSizeFollowsMenuCaptionsSetAfterTheClientSize) {
+    TForm form(*Application);
+    TMainMenu menu(form);
+    TMenuItem item(menu);
+    form.SetClientWidth(704);
+    form.SetClientHeight(444);
+    item.SetCaption("&Game");
+    EXPECT_EQ(form.Height(), 444 + menu.Bar()->sizeHint().height());
+    EXPECT_GT(menu.Bar()->sizeHint().height(), 10);
+}
+
 TEST_F(FormTest, RepaintDoesNothingBeforeTheFirstShow) {
     form.Repaint();
     EXPECT_EQ(paints, 0);
@@ -92,13 +103,21 @@ TEST_F(FormTest, DrawingOutsideAPaintReachesTheScreenWithoutOnPaintAndUnderTheSt
 
     form.Canvas().SetBrushColor(0x003000);
     form.Canvas().FillRect(TRect{0, 0, 200, 120});
-    SettleEvents();
+    form.FlushCanvas();
 
-    EXPECT_EQ(paints, before);
-    const QImage screen = GrabClientArea(form);
+    QImage screen = GrabClientArea(form);
     EXPECT_EQ(PixelColor(screen, 15, 15), 0x003000u) << "OnPaint's mark was drawn over";
     EXPECT_EQ(PixelColor(screen, 150, 50), 0x003000u);
     EXPECT_NE(PixelColor(screen, 150, 110), 0x003000u) << "the status bar lies on top";
+
+    // Without a flush it shows once the current event has been handled.
+    form.Canvas().SetBrushColor(0x300000);
+    form.Canvas().FillRect(TRect{100, 0, 200, 50});
+    SettleEvents();
+    screen = GrabClientArea(form);
+    EXPECT_EQ(PixelColor(screen, 150, 25), 0x300000u);
+    EXPECT_EQ(PixelColor(screen, 50, 25), 0x003000u);
+    EXPECT_EQ(paints, before);
 
     // A paint cycle draws the table again.
     form.Repaint();
