@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the project into a temporary prefix, checks the installed layout,
 # then starts the installed program through its launcher on a private Xvfb
-# display, finds its window by title, asks it to close as a window manager
-# would, and expects exit code 0.
+# display, finds its window by title, chooses Help > Rules (the program must
+# find Orlena.chm beside its real executable although it was started through
+# the link), asks the window to close as a window manager would, and expects
+# exit code 0.
 # Usage: installed_program_test.sh BUILD_DIR CLOSE_WINDOW_TOOL
 set -uo pipefail
 build=$1
@@ -62,8 +64,17 @@ export DISPLAY=:$(head -n1 "$work/display")
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
+# The desktop opens documents through xdg-open; this one only records what
+# it was asked to open.
+mkdir "$work/shell"
+cat >"$work/shell/xdg-open" <<SHELL
+#!/bin/sh
+printf '%s\n' "\$@" >>"$work/opened"
+SHELL
+chmod +x "$work/shell/xdg-open"
+
 # Started by the name on the PATH, as the desktop entry does.
-PATH=$prefix/bin:$PATH orlena >"$work/program.log" 2>&1 &
+PATH=$work/shell:$prefix/bin:$PATH orlena >"$work/program.log" 2>&1 &
 program_pid=$!
 
 window=
@@ -73,6 +84,25 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 [[ -n "$window" ]] || { cat "$work/program.log" >&2; die "no window titled $title appeared"; }
+
+# Help > Rules from the keyboard: Alt with the accelerator of the first menu,
+# then Left wraps round to the last menu, Help, whose first item is Rules.
+xdotool windowfocus --sync "$window"
+for _ in 1 2 3; do
+  xdotool key Escape Escape alt+Cyrillic_i
+  sleep 0.3
+  xdotool key Left
+  sleep 0.3
+  xdotool key Return
+  for _ in $(seq 20); do
+    [[ -s "$work/opened" ]] && break 2
+    sleep 0.1
+  done
+done
+[[ -s "$work/opened" ]] || { cat "$work/program.log" >&2; die "Rules opened no document"; }
+opened=$(head -n1 "$work/opened")
+[[ "${opened#file://}" == "$(readlink -f "$appdir")/Orlena.chm" ]] ||
+  die "Rules opened '$opened', not the Orlena.chm beside the executable"
 
 "$close_window" "$window" || die "could not send the close request"
 for _ in $(seq 100); do
