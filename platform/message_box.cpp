@@ -1,5 +1,8 @@
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
+#include <QIcon>
+
 #include "platform/qt_convert.h"
 
 void ShowModalBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
@@ -7,5 +10,8 @@ void ShowModalBox(QMessageBox::Icon icon, const std::string& caption, const std:
     QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, parent);
     // The program's texts are plain: tabs and line feeds stay as written.
     box.setTextFormat(Qt::PlainText);
+    // Some desktop themes put a picture on dialog buttons; these boxes show
+    // a plain OK.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
