@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts the built program under Xvfb several times and prints the median
+# time from launch to its first painted deal and its peak resident memory.
+# The program reports the wall-clock time of its first paint on stderr when
+# ORLENA_REPORT_FIRST_PAINT is set; peak memory is the kernel's VmHWM, read
+# once the deal is on the screen.
+# Usage: startup.sh PROGRAM [RUNS]
+# Targets: first painted deal within 100 ms (median), peak RSS under 40 MB.
+set -euo pipefail
+program=$1
+runs=${2:-9}
+
+readonly target_ms=100 target_mb=40
+workdir=$(mktemp -d)
+xvfb_pid=
+program_pid=
+
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$workdir/display" ]] && break
+    sleep 0.05
+done
+if [[ ! -s "$workdir/display" ]]; then
+    echo "error: Xvfb did not start: $(cat "$workdir/xvfb.log")" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$workdir/display")"
+export XDG_RUNTIME_DIR="$workdir"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+paint_us=()
+peak_kb=()
+for run in $(seq "$runs"); do
+    log="$workdir/run$run.log"
+    launched=$(date +%s%N)
+    ORLENA_REPORT_FIRST_PAINT=1 "$program" 2>"$log" &
+    program_pid=$!
+    painted=
+    for _ in $(seq 2000); do
+        painted=$(awk '/^orlena: first paint / { print $4; exit }' "$log")
+        [[ -n "$painted" ]] && break
+        sleep 0.005
+    done
+    if [[ -z "$painted" ]]; then
+        echo "error: run $run reported no first paint; log: $(cat "$log")" >&2
+        exit 1
+    fi
+    # Let it settle, as a player would look at the deal.
+    sleep 0.2
+    peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$program_pid/status")
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    paint_us+=("$(((painted - launched) / 1000))")
+    peak_kb+=("$peak")
+done
+
+paint_us_median=$(printf '%s\n' "${paint_us[@]}" | median)
+peak_kb_median=$(printf '%s\n' "${peak_kb[@]}" | median)
+peak_kb_max=$(printf '%s\n' "${peak_kb[@]}" | sort -n | tail -n1)
+awk -v us="$paint_us_median" -v kb="$peak_kb_median" -v max="$peak_kb_max" -v runs="$runs" \
+    -v all="$(printf '%s ' "${paint_us[@]}")" -v tms="$target_ms" -v tmb="$target_mb" 'BEGIN {
+    printf "runs: %d\n", runs
+    printf "first painted deal, each run (us): %s\n", all
+    printf "first painted deal, median: %.1f ms (target %d ms: %s)\n", us / 1000, tms,
+           (us / 1000 <= tms) ? "met" : "MISSED"
+    printf "peak resident memory, median: %.1f MB, largest: %.1f MB (target %d MB: %s)\n",
+           kb / 1024, max / 1024, tmb, (max / 1024 < tmb) ? "met" : "MISSED"
+}'
