@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 
 #include "platform/bottom_docked_widget.h"
@@ -132,13 +133,18 @@ void ClientSurface::paintEvent(QPaintEvent* event) {
 void ClientSurface::ReportFirstPaint() {
     firstPaintReported_ = true;
     // For the start-up benchmark only: the wall-clock time at which the first
-    // painted picture has been handed to the window system.
+    // painted picture has been handed to the window system, and the
+    // processor time the program has used until then.
     if (std::getenv("ORLENA_REPORT_FIRST_PAINT") == nullptr) return;
     QTimer::singleShot(0, this, [] {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::fprintf(stderr, "orlena: first paint %lld\n",
-                     static_cast<long long>(
-                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        using std::chrono::duration_cast;
+        using std::chrono::nanoseconds;
+        const auto wall = std::chrono::system_clock::now().time_since_epoch();
+        timespec processor{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+        std::fprintf(stderr, "orlena: first paint %lld %lld\n",
+                     static_cast<long long>(duration_cast<nanoseconds>(wall).count()),
+                     static_cast<long long>(processor.tv_sec) * 1000000000LL + processor.tv_nsec);
         std::fflush(stderr);
     });
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the built program under Xvfb several times and prints the median
 # time from launch to its first painted deal and its peak resident memory.
-# The program reports the wall-clock time of its first paint on stderr when
-# ORLENA_REPORT_FIRST_PAINT is set; peak memory is the kernel's VmHWM, read
-# once the deal is on the screen.
+# The program reports the wall-clock time of its first paint, and the
+# processor time it used until then, on stderr when ORLENA_REPORT_FIRST_PAINT
+# is set; peak memory is the kernel's VmHWM, read once the deal is on the
+# screen. On a busy machine the wall-clock time grows with the load, so the
+# load average and the processor time are printed alongside.
 # Usage: startup.sh PROGRAM [RUNS]
 # Targets: first painted deal within 100 ms (median), peak RSS under 40 MB.
 set -euo pipefail
@@ -38,6 +40,7 @@ export XDG_RUNTIME_DIR="$workdir"
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 paint_us=()
+cpu_us=()
 peak_kb=()
 for run in $(seq "$runs"); do
     log="$workdir/run$run.log"
@@ -46,7 +49,8 @@ for run in $(seq "$runs"); do
     program_pid=$!
     painted=
     for _ in $(seq 2000); do
-        painted=$(awk '/^orlena: first paint / { print $4; exit }' "$log")
+        read -r painted processor < <(awk '/^orlena: first paint / { print $4, $5; exit }' "$log") ||
+            true
         [[ -n "$painted" ]] && break
         sleep 0.005
     done
@@ -61,18 +65,21 @@ for run in $(seq "$runs"); do
     wait "$program_pid" 2>/dev/null || true
     program_pid=
     paint_us+=("$(((painted - launched) / 1000))")
+    cpu_us+=("$((processor / 1000))")
     peak_kb+=("$peak")
 done
 
 paint_us_median=$(printf '%s\n' "${paint_us[@]}" | median)
+cpu_us_median=$(printf '%s\n' "${cpu_us[@]}" | median)
 peak_kb_median=$(printf '%s\n' "${peak_kb[@]}" | median)
 peak_kb_max=$(printf '%s\n' "${peak_kb[@]}" | sort -n | tail -n1)
-awk -v us="$paint_us_median" -v kb="$peak_kb_median" -v max="$peak_kb_max" -v runs="$runs" \
-    -v all="$(printf '%s ' "${paint_us[@]}")" -v tms="$target_ms" -v tmb="$target_mb" 'BEGIN {
-    printf "runs: %d\n", runs
+awk -v us="$paint_us_median" -v cpu="$cpu_us_median" -v load="$(cut -d' ' -f1 /proc/loadavg)" \
+    -v kb="$peak_kb_median" -v max="$peak_kb_max" -v runs="$runs" -v all="$(printf '%s ' "${paint_us[@]}")" -v tms="$target_ms" -v tmb="$target_mb" 'BEGIN {
+    printf "runs: %d, load average: %s\n", runs, load
     printf "first painted deal, each run (us): %s\n", all
     printf "first painted deal, median: %.1f ms (target %d ms: %s)\n", us / 1000, tms,
            (us / 1000 <= tms) ? "met" : "MISSED"
+    printf "processor time until then, median: %.1f ms\n", cpu / 1000
     printf "peak resident memory, median: %.1f MB, largest: %.1f MB (target %d MB: %s)\n",
            kb / 1024, max / 1024, tmb, (max / 1024 < tmb) ? "met" : "MISSED"
 }'
