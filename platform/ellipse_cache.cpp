@@ -38,14 +38,21 @@ bool NearOrigin(int coordinate) {
 
 // The smallest rectangle holding every pixel that is not fully transparent.
 QRect DrawnArea(const QImage& picture) {
-    QRect drawn;
+    int left = picture.width();
+    int right = -1;
+    int top = picture.height();
+    int bottom = -1;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(line[x]) != 0) drawn |= QRect(x, y, 1, 1);
+            if (qAlpha(line[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
     }
-    return drawn;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -91,7 +98,7 @@ EllipseCache::Stamp EllipseCache::RenderStamp(int width, int height, TColor fill
     // The outline of a flat ellipse can reach several pixels past its
     // rectangle (7 for 56 x 4), so the ellipse is rendered with room to
     // spare and then cropped to what it drew.
-    const int margin = std::max(width, height) + 8;
+    constexpr int margin = 16;
     QImage canvas(QSize(width + 2 * margin, height + 2 * margin) * ratio,
                   QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(ratio);

@@ -28,7 +28,7 @@ void DrawPlainEllipse(QPainter& painter, int left, int top, int right, int botto
 class EllipseCache {
 public:
     static constexpr int kLargestStamp = 64;
-    static constexpr int kLargestRatio = 4;
+    static constexpr int kLargestRatio = 3;
     // The stamps are all dropped before they would take more than this.
     static constexpr std::size_t kStampBudget = std::size_t{8} << 20;
 

@@ -9,8 +9,7 @@
 #include <QSize>
 #include <QTest>
 #include <QtGlobal>
-#include <cstdint>
-#include <memory>
+#include <cstddef>
 
 #include "fireworks/particle_system.h"
 #include "fireworks/victory_sequence.h"

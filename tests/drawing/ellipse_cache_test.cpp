@@ -78,6 +78,7 @@ std::string Difference(const QImage& actual, const QImage& expected) {
     for (int y = 0; y < actual.height(); ++y) {
         const auto* got = reinterpret_cast<const std::uint32_t*>(actual.constScanLine(y));
         const auto* want = reinterpret_cast<const std::uint32_t*>(expected.constScanLine(y));
+        if (std::memcmp(got, want, sizeof(std::uint32_t) * actual.width()) == 0) continue;
         for (int x = 0; x < actual.width(); ++x) {
             if (got[x] != want[x]) {
                 std::ostringstream out;
