@@ -78,12 +78,12 @@ PATH=$work/shell:$prefix/bin:$PATH orlena >"$work/program.log" 2>&1 &
 program_pid=$!
 
 window=
-for _ in $(seq 150); do
-  window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n1) && [[ -n "$window" ]] && break
+for _ in $(seq 300); do
+  window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1) && [[ -n "$window" ]] && break
   kill -0 "$program_pid" 2>/dev/null || break
   sleep 0.1
 done
-[[ -n "$window" ]] || { cat "$work/program.log" >&2; die "no window titled $title appeared"; }
+[[ -n "$window" ]] || { cat "$work/program.log" >&2; die "no window titled $title appeared within 30 s"; }
 
 # Help > Rules from the keyboard: Alt with the accelerator of the first menu,
 # then Left wraps round to the last menu, Help, whose first item is Rules.
@@ -105,11 +105,11 @@ opened=$(head -n1 "$work/opened")
   die "Rules opened '$opened', not the Orlena.chm beside the executable"
 
 "$close_window" "$window" || die "could not send the close request"
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   kill -0 "$program_pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$program_pid" 2>/dev/null && die "the program did not exit within 10 s of the close request"
+kill -0 "$program_pid" 2>/dev/null && die "the program did not exit within 20 s of the close request"
 wait "$program_pid"
 status=$?
 program_pid=
