@@ -9,7 +9,7 @@ build_packages=(
   fonts-liberation2
   fp-utils
 )
-play_packages=(xchm)
+play_packages=(xchm xdg-utils)
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps

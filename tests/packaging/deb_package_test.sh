@@ -30,7 +30,10 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liber
   libstdc++6; do
   grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
-grep -qw xchm <<<"$(field Recommends)" || fail "Recommends lacks xchm: '$(field Recommends)'"
+recommends=$(field Recommends | tr ',' '\n' | sed -E 's/^[[:space:]]+//; s/[[:space:]]+$//')
+for package in xchm xdg-utils; do
+  grep -qxF "$package" <<<"$recommends" || fail "Recommends lacks $package: '$(field Recommends)'"
+done
 
 contents=$(dpkg-deb --contents "$deb")
 echo "$contents"
