@@ -5,10 +5,10 @@
 # find Orlena.chm beside its real executable although it was started through
 # the link), asks the window to close as a window manager would, and expects
 # exit code 0.
-# Usage: installed_program_test.sh BUILD_DIR CLOSE_WINDOW_TOOL
+# Usage: installed_program_test.sh BUILD_DIR X11_PROBE
 set -uo pipefail
 build=$1
-close_window=$2
+x11_probe=$2
 app_id=io.github.orlena.Orlena
 title='Пасьянс "Орлены Вей"'
 
@@ -104,7 +104,7 @@ opened=$(head -n1 "$work/opened")
 [[ "${opened#file://}" == "$(readlink -f "$appdir")/Orlena.chm" ]] ||
   die "Rules opened '$opened', not the Orlena.chm beside the executable"
 
-"$close_window" "$window" || die "could not send the close request"
+"$x11_probe" close "$window" || die "could not send the close request"
 for _ in $(seq 200); do
   kill -0 "$program_pid" 2>/dev/null || break
   sleep 0.1
