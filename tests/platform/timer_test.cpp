@@ -25,22 +25,24 @@ TEST(Timer, RunsOnlyWhileEnabledWithAnIntervalAboveZero) {
 }
 
 TEST(Timer, AChangeStartsAFullIntervalAndTheSameValueChangesNothing) {
+    // The checks only need the sleeps to last at least as long as asked.
     constexpr int kInterval = 10000;
+    constexpr int kWait = 400;
     TTimer timer;
     timer.SetInterval(kInterval);
-    QThread::msleep(300);
+    QThread::msleep(kWait);
 
     timer.SetInterval(kInterval);
     timer.SetEnabled(true);
-    EXPECT_LE(timer.RemainingTime(), kInterval - 250) << "setting the same values restarted it";
+    EXPECT_LE(timer.RemainingTime(), kInterval - kWait) << "setting the same values restarted it";
 
     timer.SetInterval(kInterval + 1);
-    EXPECT_GT(timer.RemainingTime(), kInterval - 50);
+    EXPECT_GT(timer.RemainingTime(), kInterval - kWait);
 
-    QThread::msleep(300);
+    QThread::msleep(kWait);
     timer.SetEnabled(false);
     timer.SetEnabled(true);
-    EXPECT_GT(timer.RemainingTime(), kInterval - 50);
+    EXPECT_GT(timer.RemainingTime(), kInterval - kWait);
 }
 
 TEST(Timer, TicksRunOnTimer) {

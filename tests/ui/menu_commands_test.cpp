@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -82,14 +81,8 @@ TEST_F(MenuCommandsTest, ALostGameIsAnnouncedAndANewGameDealt) {
         deck.clear();
         table.assign(row.begin(), row.begin() + c.rowCards);
         std::string panelWhileOpen;
-        ModalBoxCloser closer([&](const SeenBox&) {});
-        QTimer peek;
-        QObject::connect(&peek, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() != nullptr) {
-                panelWhileOpen = Form1->StatusBar.PanelText(3);
-            }
-        });
-        peek.start(1);
+        ModalBoxCloser closer(
+            [&](const SeenBox&) { panelWhileOpen = Form1->StatusBar.PanelText(3); });
 
         ClickAt(*Form1, Qt::RightButton, QPoint(400, 300));
 
@@ -97,6 +90,7 @@ TEST_F(MenuCommandsTest, ALostGameIsAnnouncedAndANewGameDealt) {
         EXPECT_EQ(closer.boxes()[0].caption, "Пасьянс не сошёлся !");
         EXPECT_EQ(closer.boxes()[0].text, c.text);
         EXPECT_EQ(closer.boxes()[0].icon, QMessageBox::NoIcon);
+        EXPECT_EQ(panelWhileOpen, " Возможных ходов нет.");
         EXPECT_EQ(deck.size(), 33u) << "a new game was dealt";
         EXPECT_EQ(Form1->StatusBar.PanelText(3), " Новая игра.");
     }

@@ -19,7 +19,7 @@ struct SeenBox {
 
 // While it lives, closes every modal message box that opens, with its OK
 // button, as a player would, after noting what the box showed. `onBox` runs
-// after each box has been closed.
+// while each box is still open, just before it is closed.
 class ModalBoxCloser {
 public:
     explicit ModalBoxCloser(std::function<void(const SeenBox&)> onBox = {})
@@ -37,12 +37,12 @@ private:
         SeenBox seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                      static_cast<int>(box->buttons().size())};
         boxes_.push_back(seen);
+        if (onBox_) onBox_(seen);
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             ok->click();
         } else {
             box->reject();
         }
-        if (onBox_) onBox_(seen);
     }
 
     QTimer poll_;
