@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/color.h"
+#include "platform/ellipse_cache.h"
 #include "platform/rect.h"
 
 class ClientSurface;
@@ -31,7 +32,11 @@ public:
 
 private:
     QPainter& PainterFor(const QRect& area);
+    QRect OutlineReach(int left, int top, int right, int bottom) const;
 
     ClientSurface& surface_;
     TColor brushColor_ = clWhite;
+    // The fireworks draw thousands of small ellipses a frame; stamping them
+    // gives the same pixels several times faster.
+    EllipseCache ellipses_;
 };
