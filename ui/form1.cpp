@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/exception.h"
+#include "platform/rect.h"
 #include "platform/screen.h"
 #include "ui/centering.h"
 #include "ui/form1_layout.h"
@@ -46,6 +47,10 @@ void TForm1::LoadLayout() {
     SetPosition(TPosition::poDesktopCenter);
 
     for (int panel = 0; panel < kStatusPanelCount; ++panel) StatusBar.AddPanel(kStatusPanelWidth);
+    // The layout carries the menu captions too, so the menu bar has its full
+    // height from the start: the fireworks read the outer height before the
+    // constructor sets the captions again.
+    SetMenuCaptions();
 
     ShellTimer.SetEnabled(false);
     ShellTimer.SetInterval(kShellTimerInitialInterval);
@@ -83,9 +88,11 @@ void TForm1::ConnectHandlers() {
     Fade_Timer.OnTimer = [this] { Fade_TimerTimer(); };
 }
 
-// The victory sequence sets fadeLevel and configures the fireworks here,
-// from the window's outer height before the client area is resized.
-void TForm1::PrepareFireworks() {}
+// The outer height is read while the client area still has the layout's
+// size, so that the shells start below the bottom of the final client area.
+void TForm1::PrepareFireworks() {
+    ::PrepareFireworks(Fireworks, Height());
+}
 
 void TForm1::SetMenuCaptions() {
     mnu_Game.SetCaption(std::string(kGameMenuCaption));
@@ -150,8 +157,68 @@ void TForm1::ShowMessageBox(const std::string& text, const std::string& caption)
     Application->MessageBox(text, caption, MB_OK);
 }
 
-// The victory sequence fills these in.
-void TForm1::StartVictory() {}
-void TForm1::ShellTimerTimer() {}
-void TForm1::SalutTimerTimer() {}
-void TForm1::Fade_TimerTimer() {}
+void TForm1::StartVictory() {
+    Victory.StartVictory();
+}
+
+void TForm1::ShellTimerTimer() {
+    Victory.ShellTimerTimer();
+}
+
+void TForm1::SalutTimerTimer() {
+    Victory.SalutTimerTimer();
+}
+
+void TForm1::Fade_TimerTimer() {
+    Victory.Fade_TimerTimer();
+}
+
+void TForm1::SetWinLabelVisible(bool visible) {
+    Win_lbl.SetVisible(visible);
+}
+
+void TForm1::SetTimerEnabled(VictoryTimer timer, bool enabled) {
+    TimerOf(timer).SetEnabled(enabled);
+}
+
+void TForm1::SetTimerInterval(VictoryTimer timer, int milliseconds) {
+    TimerOf(timer).SetInterval(milliseconds);
+}
+
+TTimer& TForm1::TimerOf(VictoryTimer timer) {
+    switch (timer) {
+        case VictoryTimer::Fade_Timer:
+            return Fade_Timer;
+        case VictoryTimer::ShellTimer:
+            return ShellTimer;
+        case VictoryTimer::SalutTimer:
+            return SalutTimer;
+    }
+    throw Exception("Unknown victory timer " + std::to_string(static_cast<int>(timer)) + ".");
+}
+
+void TForm1::SetFillColor(TColor color) {
+    Canvas().SetBrushColor(color);
+}
+
+void TForm1::FillRect(int left, int top, int right, int bottom) {
+    Canvas().FillRect(TRect{left, top, right, bottom});
+}
+
+void TForm1::Ellipse(int left, int top, int right, int bottom) {
+    Canvas().Ellipse(left, top, right, bottom);
+}
+
+// The frame goes to the screen now, without a paint cycle; the status bar
+// and the label are composed over it.
+void TForm1::EndFrame() {
+    FlushCanvas();
+}
+
+int TForm1::OuterWidth() const {
+    return Width();
+}
+
+int TForm1::OuterHeight() const {
+    return Height();
+}

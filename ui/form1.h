@@ -4,6 +4,8 @@
 #include <string>
 
 #include "fireworks/particle_system.h"
+#include "fireworks/victory_sequence.h"
+#include "fireworks/victory_window.h"
 #include "game/color.h"
 #include "game/game_window.h"
 #include "platform/form.h"
@@ -18,8 +20,9 @@ class TApplication;
 // The one window of the game: the table with its cards, the menu, the status
 // bar, the victory label and the timers of the victory sequence. The
 // components are declared in the order of the window's layout, the menu
-// items as its tree.
-class TForm1 : public TForm, public GameWindow {
+// items as its tree. The rules and the victory sequence reach the window
+// through their own interfaces.
+class TForm1 : public TForm, public GameWindow, public VictoryWindow {
 public:
     explicit TForm1(TApplication& owner);
     ~TForm1() override;
@@ -46,6 +49,9 @@ public:
     TTimer SalutTimer;
     TTimer Fade_Timer;
     TLabel Win_lbl{*this};
+    // The sparks and shells of the fireworks; declared after the components,
+    // so destroyed before them.
+    TParticleSystem Fireworks;
 
     // Selects card back n (1..7): its menu item alone is checked and the
     // deck shows it at once.
@@ -77,7 +83,8 @@ public:
     void SalutTimerTimer();
     void Fade_TimerTimer();
 
-    // What the rules ask of the window.
+    // What the rules ask of the window; the window colour also serves the
+    // victory sequence's fade.
     void DisableSalutTimer() override;
     void DisableShellTimer() override;
     void SetColor(TColor color) override;
@@ -88,13 +95,25 @@ public:
 private:
     void StartVictory() override;
 
+    // What the victory sequence asks of the window.
+    void SetWinLabelVisible(bool visible) override;
+    void SetTimerEnabled(VictoryTimer timer, bool enabled) override;
+    void SetTimerInterval(VictoryTimer timer, int milliseconds) override;
+    void SetFillColor(TColor color) override;
+    void FillRect(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void EndFrame() override;
+    int OuterWidth() const override;
+    int OuterHeight() const override;
+    TTimer& TimerOf(VictoryTimer timer);
+
     void LoadLayout();
     void ConnectHandlers();
     void PrepareFireworks();
     void SetMenuCaptions();
     void CenterOnScreen();
 
-    TParticleSystem Fireworks;
+    TVictorySequence Victory{*this, Fireworks};
 };
 
 // The main window, from the start of its construction to its destruction.
