@@ -1,19 +1,13 @@
 #include "platform/application.h"
-#include "platform/exception.h"
+#include "ui/display_failure_report.h"
 #include "ui/form1.h"
-#include "ui/window_texts.h"
+#include "ui/program_entry.h"
 
 // The program takes nothing from its command line (Qt's own options aside)
-// and ends with 0 whatever happened.
+// and ends with 0 whatever happened, also when no display can be opened.
 int main(int argc, char** argv) {
+    DisplayFailureReport displayFailure;
     TApplication application(argc, argv);
-    try {
-        Application->Initialize();
-        Application->SetTitle(std::string(kTitle));
-        Application->CreateForm(Form1);
-        Application->Run();
-    } catch (const Exception& error) {
-        Application->ShowException(error);
-    }
-    return 0;
+    displayFailure.End();
+    return RunProgram(application, [&application] { application.CreateForm(Form1); });
 }
