@@ -23,4 +23,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 # The end-to-end and packaging tests start the Release program as a player
 # would, and the soaks are sized for a Release build; they all ran above.
-ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --label-exclude 'e2e|packaging|soak'
+ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --label-exclude 'e2e|packaging|soak|valgrind'

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Copies the built program into a folder whose name has blanks, Cyrillic
+# letters, both kinds of quotes, a command substitution and a leading dash,
+# starts it there on a private Xvfb display and chooses Help > Rules:
+#   - with Orlena.chm beside it, the desktop's opener (a stand-in xdg-open on
+#     the PATH that only notes its arguments) is asked to open exactly that
+#     file, once, and nothing in the name is ever run;
+#   - with a folder named Orlena.chm beside it, the help counts as missing:
+#     the message box comes up (a second window with the title) and nothing
+#     is opened.
+# Each time the window is then closed as a window manager would, and the
+# program must exit with 0.
+# Usage: hostile_folder_test.sh PROGRAM X11_PROBE
+set -uo pipefail
+program=$1
+x11_probe=$2
+title='Пасьянс "Орлены Вей"'
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -s "$work/program.log" ]] && echo "program's output: $(cat "$work/program.log")" >&2
+    exit 1
+}
+
+folder="$work/-Пасьянс \"Орлены\" 'Вей' \$(touch marker) \`touch marker\`; touch marker"
+mkdir -p "$folder" "$work/cwd" "$work/shell" || fail "cannot make the folders"
+cp "$program" "$folder/orlena" || fail "cannot copy the program"
+folder=$(cd "$folder" && pwd -P)
+
+# The stand-in opener notes each call as one line per argument and a line
+# "--" after the call.
+cat >"$work/shell/xdg-open" <<SHELL
+#!/bin/sh
+for argument in "\$@"; do printf '%s\n' "\$argument"; done >>"$work/opened"
+echo -- >>"$work/opened"
+SHELL
+chmod +x "$work/shell/xdg-open"
+: >"$work/opened"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+# No desktop is named, so Qt hands documents to xdg-open.
+unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+export XDG_RUNTIME_DIR="$work"
+
+# Visible windows with the title: the main window, and the box of a missing
+# help file, which has the same caption.
+windows_titled() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null; }
+
+start_program() {
+    (cd "$work/cwd" && PATH="$work/shell:$PATH" exec "$folder/orlena") >"$work/program.log" 2>&1 &
+    program_pid=$!
+    window=
+    for _ in $(seq 300); do
+        window=$(windows_titled | head -n1) && [[ -n "$window" ]] && break
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing its window"
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "no window titled $title appeared within 30 s"
+}
+
+# Help > Rules from the keyboard: Alt with the accelerator of the first menu,
+# Left wraps round to the last menu, Help, whose first item is Rules. Tries
+# again until `done` holds.
+choose_rules() {
+    local done=$1
+    xdotool windowfocus --sync "$window"
+    for _ in 1 2 3; do
+        xdotool key Escape Escape alt+Cyrillic_i
+        sleep 0.3
+        xdotool key Left
+        sleep 0.3
+        xdotool key Return
+        for _ in $(seq 30); do
+            $done && return 0
+            sleep 0.1
+        done
+    done
+    return 1
+}
+
+close_program() {
+    "$x11_probe" close "$window" || fail "could not send the close request"
+    for _ in $(seq 200); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program did not exit within 20 s of the close request"
+    wait "$program_pid"
+    local status=$?
+    program_pid=
+    [[ $status -eq 0 ]] || fail "the program exited with code $status"
+}
+
+# file:// URL to path: the opener gets the path percent-encoded.
+url_to_path() {
+    local url=${1#file://}
+    printf '%b' "${url//%/\\x}"
+}
+
+# With the help file.
+printf 'help' >"$folder/Orlena.chm"
+start_program
+opened() { [[ -s "$work/opened" ]]; }
+choose_rules opened || fail "Rules opened nothing"
+sleep 0.5
+mapfile -t calls <"$work/opened"
+[[ ${#calls[@]} -eq 2 && "${calls[1]}" == -- ]] ||
+    fail "expected one call of the opener with one argument, got: ${calls[*]}"
+[[ "${calls[0]}" == file://* ]] || fail "the opener got '${calls[0]}', not a file URL"
+[[ "$(url_to_path "${calls[0]}")" == "$folder/Orlena.chm" ]] ||
+    fail "the opener got '${calls[0]}', not the help file in $folder"
+[[ -z $(find "$work" -name marker) ]] || fail "a command in the folder's name was run"
+[[ $(windows_titled | wc -l) -eq 1 ]] || fail "a box came up although the help file is there"
+close_program
+echo "help file there: the opener got ${calls[0]} and nothing ran"
+
+# With a folder named like the help file.
+rm "$folder/Orlena.chm"
+mkdir "$folder/Orlena.chm"
+: >"$work/opened"
+start_program
+box_shown() { [[ $(windows_titled | wc -l) -eq 2 ]]; }
+choose_rules box_shown || fail "no message box when Orlena.chm is a folder"
+[[ ! -s "$work/opened" ]] || fail "the opener was called for a folder: $(cat "$work/opened")"
+box=$(windows_titled | grep -vx "$window" | head -n1)
+"$x11_probe" close "$box" || fail "could not close the message box"
+for _ in $(seq 50); do
+    [[ $(windows_titled | wc -l) -eq 1 ]] && break
+    sleep 0.1
+done
+[[ $(windows_titled | wc -l) -eq 1 ]] || fail "the message box did not close"
+close_program
+[[ -z $(find "$work" -name marker) ]] || fail "a command in the folder's name was run"
+echo "PASS: in $folder Rules opens exactly the help file and runs nothing else;" \
+    "a folder named Orlena.chm counts as missing"

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPoint>
+#include <QTest>
+#include <QTimer>
+#include <string>
+
+#include "game/game_state.h"
+#include "modal_box_closer.h"
+#include "platform/application.h"
+#include "shown_form.h"
+#include "ui/form1.h"
+#include "ui/table_geometry.h"
+#include "ui/window_texts.h"
+
+// One session of the real main window, run under valgrind on a real X server
+// by valgrind_test.sh: start-up, a few moves and commands, a won game whose
+// fade and fireworks run on the real timers, Exit and the window's
+// destruction.
+namespace {
+
+// Generous: under valgrind every tick and paint is many times slower.
+constexpr int kPatienceMs = 120000;
+constexpr int kFireworksWatchMs = 2000;
+
+QPoint Middle(const TRect& rect) {
+    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+}
+
+TEST(ValgrindSession, StartPlayWinWatchTheFireworksAndExit) {
+    Application->SetTitle(std::string(kTitle));
+    Application->CreateForm(Form1);
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Window(), kPatienceMs));
+    ModalBoxCloser closer;
+
+    for (int draw = 0; draw < 3; ++draw) ClickAt(*Form1, Qt::LeftButton, Middle(kDeckRect));
+    ClickAt(*Form1, Qt::RightButton, QPoint(400, 300));
+    ClickAt(*Form1, Qt::LeftButton, Middle(CardRect(1)));
+    Form1->mnuShirt3.Action()->trigger();
+    Form1->mnu_About.Action()->trigger();
+    EXPECT_EQ(table.size() + deck.size() + static_cast<std::size_t>(chainCount), 36u);
+
+    // The game's last removal: the outer cards share suit 0.
+    deck.clear();
+    table = {Card(0, 0), Card(1, 5), Card(0, 3)};
+    chainCount = kCardCount - 3;
+    ClickAt(*Form1, Qt::LeftButton, Middle(CardRect(1)));
+    ASSERT_EQ(Form1->StatusBar.PanelText(3), " П о б е д а !!!");
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->SalutTimer.Running(); }, kPatienceMs))
+        << "the fade ends in fireworks";
+    QTest::qWait(kFireworksWatchMs);
+    EXPECT_FALSE(Form1->Fireworks.shells().empty() && Form1->Fireworks.particles().empty());
+
+    QTimer::singleShot(0, [] { Form1->mnu_Exit.Action()->trigger(); });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+    Application->DestroyMainForm();
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(closer.boxes().size(), 1u) << "only the About box";
+}
+
+}  // namespace
