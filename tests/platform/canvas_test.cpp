@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/application.h"
+#include "platform/client_surface.h"
 #include "platform/form.h"
 #include "platform/image_list.h"
 #include "screen_grab.h"
@@ -79,6 +80,18 @@ TEST_F(CanvasTest, DrawPutsTheImageAtItsPointUnscaled) {
     painter.end();
     EXPECT_EQ(screen.copy(7, 9, TImageList::kImageWidth, TImageList::kImageHeight), expected);
     EXPECT_EQ(PixelColor(screen, 6, 9), kBackground);
+}
+
+// Qt's outline of a flat ellipse reaches past its rectangle's ends; drawing
+// outside a paint must still bring every changed pixel to the screen.
+TEST_F(CanvasTest, ImmediateDrawingOfAFlatEllipseReachesTheScreenWhole) {
+    ASSERT_TRUE(ShowAndWait(form));
+    form.Canvas().SetBrushColor(kBrush);
+    form.Canvas().Ellipse(10, 60, 110, 64);
+    form.FlushCanvas();
+
+    const auto& surface = static_cast<const ClientSurface&>(*form.ClientArea());
+    EXPECT_EQ(GrabClientArea(form), surface.Picture().convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace
