@@ -1,6 +1,7 @@
 #include "platform/menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -8,7 +9,20 @@
 #include "platform/handler_guard.h"
 #include "platform/qt_convert.h"
 
-TMainMenu::TMainMenu(TForm& owner) : bar_(new QMenuBar(owner.Window())) {
+namespace {
+
+// The menu bar belongs to the window: its height is part of the window's
+// outer size, which the centring and the fireworks read. A desktop-wide menu
+// exported over D-Bus would take it out of the window, and merely asking for
+// one starts Qt's D-Bus thread.
+QMenuBar* NewMenuBarInWindow(QWidget* window) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    return new QMenuBar(window);
+}
+
+}  // namespace
+
+TMainMenu::TMainMenu(TForm& owner) : bar_(NewMenuBarInWindow(owner.Window())) {
     owner.SetMenuBar(bar_);
 }
 
