@@ -24,18 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$workdir/display" ]] && break
-    sleep 0.05
-done
-if [[ ! -s "$workdir/display" ]]; then
-    echo "error: Xvfb did not start: $(cat "$workdir/xvfb.log")" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -n1 "$workdir/display")"
-export XDG_RUNTIME_DIR="$workdir"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/private_xvfb.sh"
+start_private_xvfb "$workdir" || exit 1
+xvfb_pid=$XVFB_PID
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

@@ -28,16 +28,9 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$workdir/display" ]] && break
-    sleep 0.05
-done
-[[ -s "$workdir/display" ]] || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
-export DISPLAY=":$(head -n1 "$workdir/display")"
-export XDG_RUNTIME_DIR="$workdir"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
+start_private_xvfb "$workdir" || fail "no X server"
+xvfb_pid=$XVFB_PID
 
 "$program" 2>"$workdir/program.log" &
 program_pid=$!

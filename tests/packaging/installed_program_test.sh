@@ -51,18 +51,9 @@ compgen -G "$prefix/share/orlena/screenshots/*.png" >/dev/null || die "no screen
 # entry and icons.
 appstreamcli validate-tree --no-net --explain "$prefix" || die "appstreamcli validate-tree failed"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; die "Xvfb did not start"; }
-export DISPLAY=:$(head -n1 "$work/display")
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
+start_private_xvfb "$work" || die "no X server"
+xvfb_pid=$XVFB_PID
 
 # The desktop opens documents through xdg-open; this one only records what
 # it was asked to open.
