@@ -94,14 +94,17 @@ void TForm1::PrepareFireworks() {
     ::PrepareFireworks(Fireworks, Height());
 }
 
+std::array<TMenuItem*, kBackCount> TForm1::CardBackItems() {
+    return {&mnuShirt1, &mnuShirt2, &mnuShirt3, &mnuShirt4, &mnuShirt5, &mnuShirt6, &mnuShirt7};
+}
+
 void TForm1::SetMenuCaptions() {
     mnu_Game.SetCaption(std::string(kGameMenuCaption));
     mnu_New_Game.SetCaption(std::string(kNewGameCaption));
     mnu_Exit.SetCaption(std::string(kExitCaption));
     mnu_Settings.SetCaption(std::string(kSettingsMenuCaption));
     mnu_Shirts.SetCaption(std::string(kCardBacksMenuCaption));
-    const std::array<TMenuItem*, kBackCount> backs = {
-        &mnuShirt1, &mnuShirt2, &mnuShirt3, &mnuShirt4, &mnuShirt5, &mnuShirt6, &mnuShirt7};
+    const auto backs = CardBackItems();
     for (int n = 1; n <= kBackCount; ++n) {
         backs[n - 1]->SetCaption(std::string(kCardBackCaptionPrefix) + std::to_string(n));
     }
@@ -120,8 +123,7 @@ void TForm1::SetBack(int n) {
         throw Exception("Card back " + std::to_string(n) + " does not exist; the backs are 1 to " +
                         std::to_string(kBackCount) + ".");
     }
-    const std::array<TMenuItem*, kBackCount> backs = {
-        &mnuShirt1, &mnuShirt2, &mnuShirt3, &mnuShirt4, &mnuShirt5, &mnuShirt6, &mnuShirt7};
+    const auto backs = CardBackItems();
     for (TMenuItem* item : backs) item->SetChecked(false);
     backs[n - 1]->SetChecked(true);
     backImage = BackImageIndex(n);

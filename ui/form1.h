@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "fireworks/particle_system.h"
 #include "fireworks/victory_sequence.h"
 #include "fireworks/victory_window.h"
+#include "game/card.h"
 #include "game/color.h"
 #include "game/game_window.h"
 #include "platform/form.h"
@@ -111,6 +113,8 @@ private:
     void ConnectHandlers();
     void PrepareFireworks();
     void SetMenuCaptions();
+    // The items of card backs 1..7, in order.
+    std::array<TMenuItem*, kBackCount> CardBackItems();
     void CenterOnScreen();
 
     TVictorySequence Victory{*this, Fireworks};
