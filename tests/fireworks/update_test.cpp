@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "doomed_shell.h"
 #include "fireworks/fireworks_config.h"
 #include "fireworks/particle_system.h"
 #include "game/random.h"
@@ -20,19 +21,6 @@ constexpr int kOuterHeight = 480;
 constexpr std::int32_t kSparkDraw = 123457;
 constexpr float kDrawnSize = 4.57f;
 constexpr float kDrawnLife = 1234.57f;
-
-// A shell of zero-width ranges that dies on its first step, at
-// position + velocity.
-TRangeSet DoomedShell(TVector position, TVector velocity) {
-    TRangeSet ranges;
-    ranges.x = {position.x, position.x};
-    ranges.y = {position.y, position.y};
-    ranges.vx = {velocity.x, velocity.x};
-    ranges.vy = {velocity.y, velocity.y};
-    ranges.size = {7, 7};
-    ranges.life = {30, 30};
-    return ranges;
-}
 
 class UpdateTest : public testing::Test {
 protected:

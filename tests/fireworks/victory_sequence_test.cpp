@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "doomed_shell.h"
 #include "fireworks/fireworks_config.h"
 #include "fireworks/particle_system.h"
 #include "recording_victory_window.h"
@@ -34,14 +35,7 @@ protected:
 
     // A shell of zero-width ranges that dies on its first step.
     void LaunchDoomedShell(TVector position, TVector velocity) {
-        TRangeSet shell;
-        shell.x = {position.x, position.x};
-        shell.y = {position.y, position.y};
-        shell.vx = {velocity.x, velocity.x};
-        shell.vy = {velocity.y, velocity.y};
-        shell.size = {7, 7};
-        shell.life = {30, 30};
-        fireworks.Setup(config.sparkRanges, shell);
+        fireworks.Setup(config.sparkRanges, DoomedShell(position, velocity));
         fireworks.Launch(1);
         fireworks.Setup(config.sparkRanges, config.shellRanges);
     }
