@@ -13,20 +13,18 @@ program=$1
 runs=${2:-9}
 
 readonly target_ms=100 target_mb=40
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/private_xvfb.sh"
 workdir=$(mktemp -d)
-xvfb_pid=
 program_pid=
 
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_private_xvfb
     rm -rf "$workdir"
 }
 trap cleanup EXIT
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/private_xvfb.sh"
 start_private_xvfb "$workdir" || exit 1
-xvfb_pid=$XVFB_PID
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

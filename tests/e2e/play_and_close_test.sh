@@ -10,13 +10,13 @@ probe=$2
 artifacts=$3
 
 readonly green=008000 white=FFFFFF
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
 workdir=$(mktemp -d)
-xvfb_pid=
 program_pid=
 
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_private_xvfb
     rm -rf "$workdir"
 }
 trap cleanup EXIT
@@ -28,9 +28,7 @@ fail() {
     exit 1
 }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
 start_private_xvfb "$workdir" || fail "no X server"
-xvfb_pid=$XVFB_PID
 
 "$program" 2>"$workdir/program.log" &
 program_pid=$!
@@ -38,16 +36,27 @@ program_pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name 'Орлены Вей' | head -n1) ||
     fail "no window titled Пасьянс \"Орлены Вей\" appeared"
 
-# Rows above the table belong to the menu bar: the first row of table green
-# is the client area's top.
+# The window is mapped before its first paint has arrived. Rows above the
+# table belong to the menu bar, so once the deal is on the screen the first
+# row of table green is the client area's top; until then the scan may find
+# nothing, or green that a later paint moves.
+painted_menu_height() {
+    local y
+    for y in $(seq 0 60); do
+        [[ $("$probe" pixels "$window" 300 "$y") == "$green" ]] || continue
+        # The deal is on the screen once the pile's bottom card shows its
+        # white corner at client (619, 314).
+        [[ $("$probe" pixels "$window" 619 $((314 + y))) == "$white" ]] && echo "$y"
+        return 0
+    done
+}
 menu=
-for y in $(seq 0 60); do
-    if [[ $("$probe" pixels "$window" 300 "$y") == "$green" ]]; then
-        menu=$y
-        break
-    fi
+for _ in $(seq 200); do
+    menu=$(painted_menu_height)
+    [[ -n "$menu" ]] && break
+    sleep 0.05
 done
-[[ -n "$menu" ]] || fail "no green table below the menu bar"
+[[ -n "$menu" ]] || fail "no painted deal below the menu bar within 10 s"
 
 width=$(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')
 height=$(xwininfo -id "$window" | awk '/^ *Height:/ {print $2}')
@@ -66,12 +75,6 @@ expect_not_pixel() {
     actual=$(pixel "$1" "$2")
     [[ "$actual" != "$3" ]] || fail "client pixel ($1, $2) is $actual ($4)"
 }
-
-# The first paint may still be on its way.
-for _ in $(seq 100); do
-    [[ $(pixel 664 372) != "$green" ]] && break
-    sleep 0.05
-done
 
 expect_pixel 300 200 "$green" "the table"
 expect_pixel 300 424 "$green" "the table's last row above the status bar"

@@ -12,12 +12,13 @@ x11_probe=$2
 app_id=io.github.orlena.Orlena
 title='Пасьянс "Орлены Вей"'
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/choose_rules.sh"
 work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 cleanup() {
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  stop_private_xvfb
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -51,9 +52,7 @@ compgen -G "$prefix/share/orlena/screenshots/*.png" >/dev/null || die "no screen
 # entry and icons.
 appstreamcli validate-tree --no-net --explain "$prefix" || die "appstreamcli validate-tree failed"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
 start_private_xvfb "$work" || die "no X server"
-xvfb_pid=$XVFB_PID
 
 # The desktop opens documents through xdg-open; this one only records what
 # it was asked to open.
@@ -76,19 +75,10 @@ for _ in $(seq 300); do
 done
 [[ -n "$window" ]] || { cat "$work/program.log" >&2; die "no window titled $title appeared within 30 s"; }
 
-# Help > Rules from the keyboard: Alt with the accelerator of the first menu,
-# then Left wraps round to the last menu, Help, whose first item is Rules.
-xdotool windowfocus --sync "$window"
-for _ in 1 2 3; do
-  xdotool key Escape Escape alt+Cyrillic_i
-  sleep 0.3
-  xdotool key Left
-  sleep 0.3
-  xdotool key Return
-  for _ in $(seq 20); do
-    [[ -s "$work/opened" ]] && break 2
-    sleep 0.1
-  done
+choose_rules "$window" || die "could not choose Help > Rules"
+for _ in $(seq 100); do
+  [[ -s "$work/opened" ]] && break
+  sleep 0.05
 done
 [[ -s "$work/opened" ]] || { cat "$work/program.log" >&2; die "Rules opened no document"; }
 opened=$(head -n1 "$work/opened")

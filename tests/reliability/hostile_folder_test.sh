@@ -16,12 +16,13 @@ program=$1
 x11_probe=$2
 title='Пасьянс "Орлены Вей"'
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/choose_rules.sh"
 work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    stop_private_xvfb
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -47,9 +48,7 @@ SHELL
 chmod +x "$work/shell/xdg-open"
 : >"$work/opened"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
 start_private_xvfb "$work" || fail "no X server"
-xvfb_pid=$XVFB_PID
 # No desktop is named, so Qt hands documents to xdg-open.
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 
@@ -69,22 +68,13 @@ start_program() {
     [[ -n "$window" ]] || fail "no window titled $title appeared within 30 s"
 }
 
-# Help > Rules from the keyboard: Alt with the accelerator of the first menu,
-# Left wraps round to the last menu, Help, whose first item is Rules. Tries
-# again until `done` holds.
-choose_rules() {
+# Chooses Help > Rules once and waits up to five seconds until `done` holds.
+rules_until() {
     local done=$1
-    xdotool windowfocus --sync "$window"
-    for _ in 1 2 3; do
-        xdotool key Escape Escape alt+Cyrillic_i
-        sleep 0.3
-        xdotool key Left
-        sleep 0.3
-        xdotool key Return
-        for _ in $(seq 30); do
-            $done && return 0
-            sleep 0.1
-        done
+    choose_rules "$window" || fail "could not choose Help > Rules"
+    for _ in $(seq 100); do
+        $done && return 0
+        sleep 0.05
     done
     return 1
 }
@@ -111,8 +101,9 @@ url_to_path() {
 # With the help file.
 printf 'help' >"$folder/Orlena.chm"
 start_program
-opened() { [[ -s "$work/opened" ]]; }
-choose_rules opened || fail "Rules opened nothing"
+# A call is complete once its closing "--" line is there.
+opened() { grep -qx -- -- "$work/opened"; }
+rules_until opened || fail "Rules opened nothing"
 sleep 0.5
 mapfile -t calls <"$work/opened"
 [[ ${#calls[@]} -eq 2 && "${calls[1]}" == -- ]] ||
@@ -131,7 +122,7 @@ mkdir "$folder/Orlena.chm"
 : >"$work/opened"
 start_program
 box_shown() { [[ $(windows_titled | wc -l) -eq 2 ]]; }
-choose_rules box_shown || fail "no message box when Orlena.chm is a folder"
+rules_until box_shown || fail "no message box when Orlena.chm is a folder"
 [[ ! -s "$work/opened" ]] || fail "the opener was called for a folder: $(cat "$work/opened")"
 box=$(windows_titled | grep -vx "$window" | head -n1)
 "$x11_probe" close "$box" || fail "could not close the message box"

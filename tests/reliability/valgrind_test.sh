@@ -7,19 +7,16 @@ set -uo pipefail
 session=$1
 suppressions=$2
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
+    stop_private_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
 start_private_xvfb "$work" || fail "no X server"
-xvfb_pid=$XVFB_PID
 # No session bus, and none started on demand: whether libdbus can start one
 # (dbus-launch) differs from machine to machine, and so would its leaks.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
