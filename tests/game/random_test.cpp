@@ -1,5 +1,6 @@
 #include "game/random.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -45,7 +46,7 @@ TEST(RandomTest, ScriptedSourceReplacesAndRestoresTheGenerator) {
         EXPECT_EQ(Random(), 5);
         EXPECT_EQ(Random(), 6);
         EXPECT_EQ(scripted.draws(), 2);
-        EXPECT_THROW(Random(), std::logic_error);
+        EXPECT_NONFATAL_FAILURE(Random(), "draw 3 was not scripted");
     }
     EXPECT_EQ(Random(), expected);
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
-#include <stdexcept>
 
 #include "game/random.h"
 
 // Replaces the program's random source for the life of the object: Random()
 // then returns the queued values in order and counts the draws. Drawing from
-// an empty queue falls back to a fixed value so that long runs need no script.
+// an empty queue returns the fallback value, if one was set, so that long runs
+// need no script.
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::initializer_list<std::int32_t> values = {})
@@ -20,7 +22,10 @@ public:
 
     void Push(std::int32_t value) { queue_.push_back(value); }
     void Push(std::initializer_list<std::int32_t> values) { queue_.insert(queue_.end(), values); }
-    // Draws past the end of the queue return this value; without one they throw.
+    // Draws past the end of the queue return this value. Without one, such a
+    // draw fails the current test and returns 0: the draw may happen inside a
+    // window's event handler, where an exception would end the test program
+    // instead of failing one test.
     void SetFallback(std::int32_t value) {
         fallback_ = value;
         hasFallback_ = true;
@@ -29,8 +34,9 @@ public:
     std::int32_t Next() override {
         ++draws_;
         if (queue_.empty()) {
-            if (!hasFallback_) throw std::logic_error("ScriptedRandom: queue exhausted");
-            return fallback_;
+            if (hasFallback_) return fallback_;
+            ADD_FAILURE() << "ScriptedRandom: draw " << draws_ << " was not scripted";
+            return 0;
         }
         const std::int32_t value = queue_.front();
         queue_.pop_front();
