@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -15,11 +14,13 @@ inline constexpr int MB_OK = 0x0;
 inline constexpr int IDOK = 1;
 
 // The application object: its title, its main form, the message loop and the
-// modal boxes that speak for the program.
-class TApplication : public QApplication {
+// modal boxes that speak for the program. There is one per run.
+class TApplication {
 public:
+    // Connects to the window system. Without a display the program ends
+    // here, with one line on stderr and exit code 0.
     TApplication(int& argc, char** argv);
-    ~TApplication() override;
+    ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
@@ -52,17 +53,15 @@ public:
     // reference given to CreateForm. The destructor does this as well.
     void DestroyMainForm();
 
-protected:
-    // Exceptions of the layer and allocation failures that escape an event
-    // are shown in the exception box, and the loop goes on.
-    bool notify(QObject* receiver, QEvent* event) override;
+    // The window system's side of the application, defined by the backend.
+    class Native;
+    Native& GetNative() const { return *native_; }
 
 private:
     void ExpectNoMainForm() const;
     void AdoptMainForm(TForm* form, std::function<void()> clearReference);
-    // The window that modal boxes belong to: the main form while it is shown.
-    QWidget* ActiveOwner() const;
 
+    std::unique_ptr<Native> native_;
     std::string title_;
     std::unique_ptr<TForm> mainForm_;
     std::function<void()> clearMainFormReference_;

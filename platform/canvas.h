@@ -1,12 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "game/color.h"
-#include "platform/ellipse_cache.h"
 #include "platform/rect.h"
 
-class ClientSurface;
-class QPainter;
-class QRect;
+class TForm;
 class TImageList;
 
 // Drawing on a form's client area. Within a paint it draws into the picture
@@ -14,7 +13,8 @@ class TImageList;
 // the screen as soon as the current event has been handled.
 class TCanvas {
 public:
-    explicit TCanvas(ClientSurface& surface) : surface_(surface) {}
+    explicit TCanvas(TForm& form);
+    ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -30,13 +30,12 @@ public:
     // Image `index` of `images` with its top left corner at (x, y).
     void Draw(int x, int y, const TImageList& images, int index);
 
-private:
-    QPainter& PainterFor(const QRect& area);
-    QRect OutlineReach(int left, int top, int right, int bottom) const;
+    // The backend's drawing state, such as its cache of small ellipses.
+    class Native;
+    Native& GetNative() const { return *native_; }
 
-    ClientSurface& surface_;
+private:
+    TForm& form_;
     TColor brushColor_ = clWhite;
-    // The fireworks draw thousands of small ellipses a frame; stamping them
-    // gives the same pixels several times faster.
-    EllipseCache ellipses_;
+    std::unique_ptr<Native> native_;
 };

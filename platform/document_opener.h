@@ -12,6 +12,9 @@ protected:
     ~DocumentOpener() = default;
 };
 
+// The desktop's own opener: xdg-open on Linux, the shell on Windows.
+DocumentOpener& DesktopDocumentOpener();
+
 // The opener the program uses: the desktop's own, unless tests put another
 // in its place.
 DocumentOpener& CurrentDocumentOpener();

@@ -7,11 +7,7 @@
 #include "game/color.h"
 #include "platform/canvas.h"
 
-class QMenuBar;
-class QWidget;
 class TApplication;
-class FormWindow;
-class ClientSurface;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -93,20 +89,18 @@ public:
     std::function<void(TMouseButton button, int x, int y)> OnMouseUp;
     std::function<void()> OnDestroy;
 
-    // For the layer's controls and for tests: the top-level window and the
-    // client area widget, parent of the controls that lie on it.
-    QWidget* Window() const;
-    QWidget* ClientArea() const;
-    void SetMenuBar(QMenuBar* menuBar);
+    // The window system's window behind the form, defined by the backend:
+    // the layer's controls live on it, and the backend's tests look into it.
+    class Native;
+    Native& GetNative() const { return *native_; }
+
+    // The window system asks the window to close (its close button, the
+    // system menu, a window manager): a main form ends the message loop.
+    void CloseRequested();
 
 private:
-    friend class FormWindow;
-    void CloseRequested();
-    void UpdateWindowSize() const;
-
     TApplication& owner_;
-    std::unique_ptr<FormWindow> window_;
-    ClientSurface* surface_;
+    std::unique_ptr<Native> native_;
     TCanvas canvas_;
     TColor color_;
     TPosition position_ = TPosition::poDesigned;

@@ -12,8 +12,8 @@ void ShowHandlerException(const std::exception& error);
 
 // Runs one of the program's event handlers. The layer calls every handler
 // through this, so that an Exception or an allocation failure is shown where
-// the event arrived and never unwinds through Qt's own frames; the event
-// ends there and the message loop goes on.
+// the event arrived and never unwinds through the window system's frames;
+// the event ends there and the message loop goes on.
 template <typename Handler>
 void RunHandler(Handler&& handler) {
     try {

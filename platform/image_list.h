@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QImage>
-#include <QString>
-
-class QPainter;
+#include <memory>
 
 // The card image set: 43 images of 71 x 96 logical pixels (faces 0..35,
 // backs 36..42) cut from one sheet of 4 x 11 cells, image n in column n % 4
@@ -17,18 +14,20 @@ public:
     static constexpr int kSheetColumns = 4;
     static constexpr int kSheetRows = 11;
 
+    // The decoded sheet, defined by the backend.
+    class Native;
+
     // Loads the embedded sheet that suits a screen of this device pixel ratio.
     explicit TImageList(double devicePixelRatio);
-    // Loads the sheet at sheetPath whose cells are scale (1 or 2) device pixels per logical pixel.
-    TImageList(const QString& sheetPath, int scale);
-    // Uses an already decoded sheet; source names it in error messages.
-    TImageList(const QImage& sheet, int scale, const QString& source);
+    // Uses a sheet the backend has loaded already.
+    explicit TImageList(std::unique_ptr<Native> sheet);
+    ~TImageList();
+    TImageList(TImageList&&) noexcept;
+    TImageList& operator=(TImageList&&) noexcept;
 
-    // Draws image index with its top left corner at the logical point (x, y),
-    // at its own size and opaque; the painter's device clips it.
-    void Draw(QPainter& painter, int x, int y, int index) const;
+    // The canvas draws image n from here; indexes outside 0..42 are an error.
+    const Native& GetNative() const { return *native_; }
 
 private:
-    QImage sheet_;
-    int scale_;
+    std::unique_ptr<Native> native_;
 };

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QPointer>
+#include <memory>
 #include <string>
 
 #include "platform/font.h"
 #include "platform/rect.h"
 
-class LabelWidget;
 class TForm;
 
 // A line of text on the client area, drawn from its top left corner in its
 // font and the font's colour. A transparent label lets the picture show
 // around its letters; an opaque one fills its bounds with the form colour.
+// A visible label keeps the clicks made on its bounds from the form.
 class TLabel {
 public:
     explicit TLabel(TForm& owner);
@@ -34,7 +34,11 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
 
+    // The window system's side of the label, defined by the backend.
+    class Native;
+    Native& GetNative() const { return *native_; }
+
 private:
-    QPointer<LabelWidget> widget_;
+    std::unique_ptr<Native> native_;
     TFont font_;
 };

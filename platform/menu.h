@@ -1,26 +1,25 @@
 #pragma once
 
-#include <QPointer>
 #include <functional>
+#include <memory>
 #include <string>
 
-class QAction;
-class QMenu;
-class QMenuBar;
-class QWidget;
 class TForm;
 
 // A form's menu bar. Its items are the TMenuItems created on it.
 class TMainMenu {
 public:
     explicit TMainMenu(TForm& owner);
+    ~TMainMenu();
     TMainMenu(const TMainMenu&) = delete;
     TMainMenu& operator=(const TMainMenu&) = delete;
 
-    QMenuBar* Bar() const;
+    // The window system's menu bar, defined by the backend.
+    class Native;
+    Native& GetNative() const { return *native_; }
 
 private:
-    QPointer<QMenuBar> bar_;
+    std::unique_ptr<Native> native_;
 };
 
 // One item of a menu. An item that has items of its own opens them as a
@@ -47,16 +46,11 @@ public:
     void Click();
     std::function<void()> OnClick;
 
-    // The Qt action that shows the item (for tests).
-    QAction* Action() const;
+    // The window system's side of the item, defined by the backend.
+    class Native;
+    Native& GetNative() const { return *native_; }
 
 private:
-    TMenuItem(QWidget* owner, QWidget* container);
-    QMenu* Submenu();
-
-    // The form's window, parent of the item's Qt objects.
-    QWidget* owner_;
-    QPointer<QAction> action_;
-    QPointer<QMenu> submenu_;
+    std::unique_ptr<Native> native_;
     bool checked_ = false;
 };

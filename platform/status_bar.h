@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QPointer>
+#include <memory>
 #include <string>
 
 #include "platform/rect.h"
 
-class StatusBarWidget;
 class TForm;
 
 // A status bar over the bottom rows of the client area, across its full
@@ -29,6 +28,10 @@ public:
     TRect PanelRect(int panel) const;
     TRect BoundsRect() const;
 
+    // The window system's status bar, defined by the backend.
+    class Native;
+    Native& GetNative() const { return *native_; }
+
 private:
-    QPointer<StatusBarWidget> widget_;
+    std::unique_ptr<Native> native_;
 };

@@ -3,15 +3,6 @@
 #include <string>
 
 #include "platform/exception.h"
-#include "platform/handler_guard.h"
-
-TTimer::TTimer() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        if (OnTimer) RunHandler(OnTimer);
-    });
-    Restart();
-}
 
 void TTimer::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -27,9 +18,4 @@ void TTimer::SetInterval(int milliseconds) {
     if (milliseconds == interval_) return;
     interval_ = milliseconds;
     Restart();
-}
-
-void TTimer::Restart() {
-    timer_.stop();
-    if (enabled_ && interval_ > 0) timer_.start(interval_);
 }

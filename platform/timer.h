@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QTimer>
 #include <functional>
+#include <memory>
 
 // A repeating timer on the message loop. It runs while it is enabled and its
 // interval is above 0; a change of either starts a full new interval, and
@@ -9,6 +9,7 @@
 class TTimer {
 public:
     TTimer();
+    ~TTimer();
     TTimer(const TTimer&) = delete;
     TTimer& operator=(const TTimer&) = delete;
 
@@ -19,16 +20,19 @@ public:
     void SetInterval(int milliseconds);
 
     // True while ticks are coming.
-    bool Running() const { return timer_.isActive(); }
+    bool Running() const;
     // Milliseconds to the next tick, -1 when not running.
-    int RemainingTime() const { return timer_.remainingTime(); }
+    int RemainingTime() const;
 
     std::function<void()> OnTimer;
+
+    // The window system's timer, defined by the backend.
+    class Native;
 
 private:
     void Restart();
 
-    QTimer timer_;
+    std::unique_ptr<Native> native_;
     bool enabled_ = true;
     int interval_ = 1000;
 };

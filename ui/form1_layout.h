@@ -20,8 +20,7 @@ inline constexpr int kWinLabelLeft = 288;
 inline constexpr int kWinLabelTop = 16;
 inline constexpr int kWinLabelWidth = 357;
 inline constexpr int kWinLabelHeight = 75;
-// Liberation Sans stands in for Arial (and for MS Sans Serif elsewhere).
-inline const TFont kWinLabelFont{"Liberation Sans", 64, true, clYellow};
+inline const TFont kWinLabelFont{"Arial", 64, true, clYellow};
 
 // The card back of a fresh start.
 inline constexpr int kStartCardBack = 6;

@@ -16,10 +16,11 @@
 #include "fireworks/victory_window.h"
 #include "game/random.h"
 #include "platform/application.h"
-#include "platform/client_surface.h"
-#include "platform/ellipse_cache.h"
 #include "platform/form.h"
-#include "platform/qt_convert.h"
+#include "platform/qt/client_surface.h"
+#include "platform/qt/ellipse_cache.h"
+#include "platform/qt/form_native.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/rect.h"
 
 // One fireworks frame as the main window draws it every 30 ms once the game
@@ -150,7 +151,7 @@ void RunFrames(benchmark::State& state, VictoryWindow& window, int outerHeight, 
 
 // A picture in the client surface's own format at the given pixel ratio.
 void BM_PictureFrame(benchmark::State& state, EllipsePath path, qreal ratio) {
-    const QImage& surface = static_cast<ClientSurface*>(benchForm->ClientArea())->Picture();
+    const QImage& surface = benchForm->GetNative().Surface().Picture();
     QImage picture(QSize(kClientWidth, kClientHeight) * ratio, surface.format());
     picture.setDevicePixelRatio(ratio);
     const QSize outer(benchForm->Width(), benchForm->Height());
@@ -187,7 +188,7 @@ int main(int argc, char** argv) {
     form.SetClientWidth(kClientWidth);
     form.SetClientHeight(kClientHeight);
     form.Show();
-    if (!QTest::qWaitForWindowExposed(form.Window())) return 1;
+    if (!QTest::qWaitForWindowExposed(form.GetNative().Window())) return 1;
     QCoreApplication::processEvents();
     benchForm = &form;
 

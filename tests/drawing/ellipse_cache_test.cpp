@@ -1,4 +1,4 @@
-#include "platform/ellipse_cache.h"
+#include "platform/qt/ellipse_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,10 @@
 #include <QPainter>
 
 #include "platform/application.h"
-#include "platform/client_surface.h"
 #include "platform/form.h"
 #include "platform/image_list.h"
+#include "platform/qt/client_surface.h"
+#include "qt_native.h"
 #include "screen_grab.h"
 #include "shown_form.h"
 
@@ -76,7 +77,7 @@ TEST_F(CanvasTest, DrawPutsTheImageAtItsPointUnscaled) {
 
     QImage expected(TImageList::kImageWidth, TImageList::kImageHeight, QImage::Format_RGB32);
     QPainter painter(&expected);
-    images.Draw(painter, 0, 0, 0);
+    images.GetNative().Draw(painter, 0, 0, 0);
     painter.end();
     EXPECT_EQ(screen.copy(7, 9, TImageList::kImageWidth, TImageList::kImageHeight), expected);
     EXPECT_EQ(PixelColor(screen, 6, 9), kBackground);
@@ -90,8 +91,7 @@ TEST_F(CanvasTest, ImmediateDrawingOfAFlatEllipseReachesTheScreenWhole) {
     form.Canvas().Ellipse(10, 60, 110, 64);
     form.FlushCanvas();
 
-    const auto& surface = static_cast<const ClientSurface&>(*form.ClientArea());
-    EXPECT_EQ(GrabClientArea(form), surface.Picture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(GrabClientArea(form), PictureOf(form).convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

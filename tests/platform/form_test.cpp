@@ -11,6 +11,7 @@
 #include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/status_bar.h"
+#include "qt_native.h"
 #include "screen_grab.h"
 #include "shown_form.h"
 
@@ -46,14 +47,14 @@ protected:
 TEST_F(FormTest, ClientAreaIsExactlyItsSetSizeBelowTheMenuBarAndCannotBeResized) {
     form.SetClientWidth(704);
     form.SetClientHeight(444);
-    const int menuHeight = menu.Bar()->height();
+    const int menuHeight = MenuBarOf(menu)->height();
     EXPECT_GT(menuHeight, 0);
-    EXPECT_EQ(form.ClientArea()->geometry(), QRect(0, menuHeight, 704, 444));
+    EXPECT_EQ(ClientAreaOf(form)->geometry(), QRect(0, menuHeight, 704, 444));
     EXPECT_EQ(form.Width(), 704);
     EXPECT_EQ(form.Height(), 444 + menuHeight);
-    EXPECT_EQ(form.Window()->minimumSize(), form.Window()->maximumSize());
+    EXPECT_EQ(WindowOf(form)->minimumSize(), WindowOf(form)->maximumSize());
 
-    const Qt::WindowFlags flags = form.Window()->windowFlags();
+    const Qt::WindowFlags flags = WindowOf(form)->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
@@ -65,8 +66,8 @@ TEST(Form, OuterSizeFollowsMenuCaptionsSetAfterTheClientSize) {
     form.SetClientWidth(704);
     form.SetClientHeight(444);
     item.SetCaption("&Game");
-    EXPECT_EQ(form.Height(), 444 + menu.Bar()->sizeHint().height());
-    EXPECT_GT(menu.Bar()->sizeHint().height(), 10);
+    EXPECT_EQ(form.Height(), 444 + MenuBarOf(menu)->sizeHint().height());
+    EXPECT_GT(MenuBarOf(menu)->sizeHint().height(), 10);
 }
 
 TEST_F(FormTest, RepaintDoesNothingBeforeTheFirstShow) {
@@ -171,7 +172,7 @@ TEST_F(FormTest, ADesktopCentredFormIsCentredOnItsFirstShowOnly) {
     EXPECT_EQ(form.Left(), DesktopCenterOffset(DesktopWidth(), width));
     EXPECT_EQ(form.Top(), DesktopCenterOffset(DesktopHeight(), height));
 
-    form.Window()->hide();
+    WindowOf(form)->hide();
     form.SetLeft(3);
     form.Show();
     EXPECT_EQ(form.Left(), 3);

@@ -8,6 +8,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "qt_native.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(MenuTest, ItemsOpenAsSubmenusInTheOrderMade) {
-    const QList<QAction*> bar = menu.Bar()->actions();
+    const QList<QAction*> bar = MenuBarOf(menu)->actions();
     EXPECT_EQ(Captions(bar), QStringList({"&Игра", "На&стройки"}));
     ASSERT_NE(bar[0]->menu(), nullptr);
     EXPECT_EQ(Captions(bar[0]->menu()->actions()), QStringList({"&Новая игра"}));
@@ -48,7 +49,7 @@ TEST_F(MenuTest, ItemsOpenAsSubmenusInTheOrderMade) {
     QMenu* backsMenu = settingsMenu->actions().at(0)->menu();
     ASSERT_NE(backsMenu, nullptr);
     EXPECT_EQ(Captions(backsMenu->actions()), QStringList({"Рубашка № 1", "Рубашка № 2"}));
-    EXPECT_EQ(newGame.Action()->menu(), nullptr) << "a command opens nothing";
+    EXPECT_EQ(ActionOf(newGame)->menu(), nullptr) << "a command opens nothing";
 }
 
 TEST_F(MenuTest, OnlyACheckedItemShowsAMarkAndChoosingLeavesTheMarkAlone) {
@@ -58,18 +59,18 @@ TEST_F(MenuTest, OnlyACheckedItemShowsAMarkAndChoosingLeavesTheMarkAlone) {
     back1.OnClick = [&] { ++clicks1; };
     back2.OnClick = [&] { ++clicks2; };
 
-    back2.Action()->trigger();
-    back1.Action()->trigger();
+    ActionOf(back2)->trigger();
+    ActionOf(back1)->trigger();
 
     EXPECT_EQ(clicks1, 1);
     EXPECT_EQ(clicks2, 1);
     EXPECT_TRUE(back2.Checked());
-    EXPECT_TRUE(back2.Action()->isChecked());
+    EXPECT_TRUE(ActionOf(back2)->isChecked());
     EXPECT_FALSE(back1.Checked());
-    EXPECT_FALSE(back1.Action()->isCheckable()) << "an unchecked item shows no box";
+    EXPECT_FALSE(ActionOf(back1)->isCheckable()) << "an unchecked item shows no box";
 
     back2.SetChecked(false);
-    EXPECT_FALSE(back2.Action()->isChecked());
+    EXPECT_FALSE(ActionOf(back2)->isChecked());
 }
 
 }  // namespace

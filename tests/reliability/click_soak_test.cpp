@@ -26,6 +26,7 @@
 #include "modal_box_closer.h"
 #include "platform/application.h"
 #include "platform/files.h"
+#include "qt_native.h"
 #include "scripted_random.h"
 #include "shown_form.h"
 #include "ui/form1.h"
@@ -100,7 +101,7 @@ public:
     // Runs until `releases` mouse releases have been made; false, with the
     // failure reported, as soon as an invariant breaks.
     bool Run(long releases) {
-        Form1->mnu_New_Game.Action()->trigger();
+        ActionOf(Form1->mnu_New_Game)->trigger();
         while (ReleasesSoFar() < releases) {
             ++figures_.events;
             const std::size_t boxesBefore = closer_.boxes().size();
@@ -205,10 +206,10 @@ private:
             &Form1->mnuShirt5, &Form1->mnuShirt6, &Form1->mnuShirt7};
         switch (Below(10)) {
             case 0:
-                Form1->mnu_New_Game.Action()->trigger();
+                ActionOf(Form1->mnu_New_Game)->trigger();
                 return "New game";
             case 1:
-                Form1->mnu_About.Action()->trigger();
+                ActionOf(Form1->mnu_About)->trigger();
                 return "About";
             case 2: {
                 helpThere_ = OneIn(2);
@@ -218,13 +219,13 @@ private:
                     std::filesystem::remove(help_);
                 }
                 rulesChosen_ = true;
-                Form1->mnu_Rules.Action()->trigger();
+                ActionOf(Form1->mnu_Rules)->trigger();
                 return helpThere_ ? "Rules, help file there" : "Rules, no help file";
             }
             default: {
                 const int n = Below(7) + 1;
                 chosenBack_ = n;
-                backs[n - 1]->Action()->trigger();
+                ActionOf(*backs[n - 1])->trigger();
                 return Text("card back ", n);
             }
         }
@@ -313,7 +314,7 @@ private:
         int checked = 0;
         for (int n = 1; n <= 7; ++n) {
             const TMenuItem& item = *backs[n - 1];
-            if (item.Checked() != item.Action()->isChecked())
+            if (item.Checked() != ActionOf(item)->isChecked())
                 return Text("the mark shown on card back ", n) + " differs from the item's";
             if (item.Checked()) {
                 ++checked;

@@ -12,6 +12,7 @@
 #include "main_window_fixture.h"
 #include "modal_box_closer.h"
 #include "platform/files.h"
+#include "qt_native.h"
 #include "ui/table_geometry.h"
 
 // A failure inside any of the window's handlers is shown in the exception box
@@ -110,7 +111,7 @@ TEST_F(HandlerExceptionsTest, NewGameFromTheMenuFailsWhileShuffling) {
         ModalBoxCloser closer;
         FailingRandom random(failure.raise, 1000);
 
-        Form1->mnu_New_Game.Action()->trigger();
+        ActionOf(Form1->mnu_New_Game)->trigger();
 
         ASSERT_TRUE(random.failed()) << failure.kind;
         ASSERT_NO_FATAL_FAILURE(ExpectOneExceptionBox(closer, failure));
@@ -126,7 +127,7 @@ TEST_F(HandlerExceptionsTest, RulesWithAFailingDocumentOpenerLeavesTheGameAsItWa
         ModalBoxCloser closer;
         StandInOpener opener(failure.raise);
 
-        Form1->mnu_Rules.Action()->trigger();
+        ActionOf(Form1->mnu_Rules)->trigger();
 
         EXPECT_EQ(opener.opened, std::vector<std::string>{help}) << failure.kind;
         ASSERT_NO_FATAL_FAILURE(ExpectOneExceptionBox(closer, failure));
@@ -138,7 +139,7 @@ TEST_F(HandlerExceptionsTest, RulesWithAFailingDocumentOpenerLeavesTheGameAsItWa
 
 TEST_F(HandlerExceptionsTest, AShellLaunchFailsAndTheFireworksGoOn) {
     for (const Failure& failure : Failures()) {
-        Form1->mnu_New_Game.Action()->trigger();
+        ActionOf(Form1->mnu_New_Game)->trigger();
         // The last removal of a game: the outer cards share suit 0.
         deck.clear();
         table = {Card(0, 0), Card(1, 5), Card(0, 3)};
@@ -178,12 +179,12 @@ TEST_F(HandlerExceptionsTest, APaintThatMeetsACardOutsideTheImageSetIsShownAndLa
         {"repaint now", [] { Form1->Repaint(); }},
         {"a paint the window system asks for",
          [] {
-             Form1->ClientArea()->update();
+             ClientAreaOf(*Form1)->update();
              SettleEvents();
          }},
     };
     for (const Case& c : cases) {
-        Form1->mnu_New_Game.Action()->trigger();
+        ActionOf(Form1->mnu_New_Game)->trigger();
         const std::vector<Card> dealt = table;
         // Suit 5 is no suit: its image index lies past the image set.
         table.push_back(Card(5, 0));

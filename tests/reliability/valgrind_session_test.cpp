@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "modal_box_closer.h"
 #include "platform/application.h"
+#include "qt_native.h"
 #include "shown_form.h"
 #include "ui/form1.h"
 #include "ui/table_geometry.h"
@@ -32,14 +33,14 @@ TEST(ValgrindSession, StartPlayWinWatchTheFireworksAndExit) {
     Application->SetTitle(std::string(kTitle));
     Application->CreateForm(Form1);
     Form1->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Window(), kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*Form1), kPatienceMs));
     ModalBoxCloser closer;
 
     for (int draw = 0; draw < 3; ++draw) ClickAt(*Form1, Qt::LeftButton, Middle(kDeckRect));
     ClickAt(*Form1, Qt::RightButton, QPoint(400, 300));
     ClickAt(*Form1, Qt::LeftButton, Middle(CardRect(1)));
-    Form1->mnuShirt3.Action()->trigger();
-    Form1->mnu_About.Action()->trigger();
+    ActionOf(Form1->mnuShirt3)->trigger();
+    ActionOf(Form1->mnu_About)->trigger();
     EXPECT_EQ(table.size() + deck.size() + static_cast<std::size_t>(chainCount), 36u);
 
     // The game's last removal: the outer cards share suit 0.
@@ -54,7 +55,7 @@ TEST(ValgrindSession, StartPlayWinWatchTheFireworksAndExit) {
     QTest::qWait(kFireworksWatchMs);
     EXPECT_FALSE(Form1->Fireworks.shells().empty() && Form1->Fireworks.particles().empty());
 
-    QTimer::singleShot(0, [] { Form1->mnu_Exit.Action()->trigger(); });
+    QTimer::singleShot(0, [] { ActionOf(Form1->mnu_Exit)->trigger(); });
     Application->Run();
     EXPECT_TRUE(Application->Terminated());
     Application->DestroyMainForm();

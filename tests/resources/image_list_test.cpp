@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/exception.h"
+#include "platform/qt/image_list_native.h"
 #include "resources/resource_paths.h"
 #include "sheet_cells.h"
 
@@ -58,7 +59,7 @@ void ExpectDrawnPixelForPixel(double ratio, const char* sheetPath) {
         QImage target = Table(scale);
         {
             QPainter painter(&target);
-            images.Draw(painter, drawCase.x, drawCase.y, drawCase.index);
+            images.GetNative().Draw(painter, drawCase.x, drawCase.y, drawCase.index);
         }
         const QImage cell = SheetCell(sheet, drawCase.index, scale);
         const QRect placed(drawCase.x * scale, drawCase.y * scale, cell.width(), cell.height());
@@ -89,7 +90,8 @@ TEST(ImageList, RefusesAnIndexOutsideTheSet) {
     QImage target = Table(1);
     QPainter painter(&target);
     for (const int index : {-1, 43}) {
-        const std::string message = MessageOf([&] { images.Draw(painter, 0, 0, index); });
+        const std::string message =
+            MessageOf([&] { images.GetNative().Draw(painter, 0, 0, index); });
         EXPECT_NE(message.find(std::to_string(index)), std::string::npos) << message;
         EXPECT_NE(message.find("0..42"), std::string::npos) << message;
     }
@@ -97,7 +99,7 @@ TEST(ImageList, RefusesAnIndexOutsideTheSet) {
 
 TEST(ImageList, RefusesASheetOfTheWrongSizeOrNoneAtAll) {
     const std::string wrongSize = MessageOf([] {
-        TImageList(QImage(284, 1055, QImage::Format_RGB32), 1, QStringLiteral("short.png"));
+        TImageList::Native(QImage(284, 1055, QImage::Format_RGB32), 1, QStringLiteral("short.png"));
     });
     EXPECT_NE(wrongSize.find("short.png"), std::string::npos) << wrongSize;
     EXPECT_NE(wrongSize.find("284 x 1055"), std::string::npos) << wrongSize;
@@ -105,11 +107,11 @@ TEST(ImageList, RefusesASheetOfTheWrongSizeOrNoneAtAll) {
 
     // The 1x sheet offered as the 2x one is the wrong size too.
     const std::string wrongScale =
-        MessageOf([] { TImageList(QString::fromLatin1(kCardSheetPath), 2); });
+        MessageOf([] { TImageList::Native::FromFile(QString::fromLatin1(kCardSheetPath), 2); });
     EXPECT_NE(wrongScale.find("568 x 2112"), std::string::npos) << wrongScale;
 
-    const std::string missing =
-        MessageOf([] { TImageList(QStringLiteral("/nonexistent/cards.png"), 1); });
+    const std::string missing = MessageOf(
+        [] { TImageList::Native::FromFile(QStringLiteral("/nonexistent/cards.png"), 1); });
     EXPECT_NE(missing.find("/nonexistent/cards.png"), std::string::npos) << missing;
     EXPECT_NE(missing.find("284 x 1056"), std::string::npos) << missing;
 }

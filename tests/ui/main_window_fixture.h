@@ -8,6 +8,7 @@
 
 #include "game/game_state.h"
 #include "platform/application.h"
+#include "qt_native.h"
 #include "screen_grab.h"
 #include "scripted_random.h"
 #include "shown_form.h"
@@ -38,7 +39,7 @@ protected:
     static QImage CardImage(int index) {
         QImage image(TImageList::kImageWidth, TImageList::kImageHeight, QImage::Format_RGB32);
         QPainter painter(&image);
-        Form1->ImageList.Draw(painter, 0, 0, index);
+        Form1->ImageList.GetNative().Draw(painter, 0, 0, index);
         return image;
     }
 

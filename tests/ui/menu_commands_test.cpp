@@ -12,6 +12,7 @@
 #include "modal_box_closer.h"
 #include "platform/document_opener.h"
 #include "platform/files.h"
+#include "qt_native.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ using MenuCommandsTest = MainWindowTest;
 
 TEST_F(MenuCommandsTest, AboutShowsItsThreeLinesExactly) {
     ModalBoxCloser closer;
-    Form1->mnu_About.Action()->trigger();
+    ActionOf(Form1->mnu_About)->trigger();
     ASSERT_EQ(closer.boxes().size(), 1u);
     const SeenBox& box = closer.boxes()[0];
     EXPECT_EQ(box.caption, "About...");
@@ -48,7 +49,7 @@ TEST_F(MenuCommandsTest, RulesOpensTheHelpFileBesideTheProgramOrSaysItIsMissing)
     RecordingOpener opener;
     ModalBoxCloser closer;
 
-    Form1->mnu_Rules.Action()->trigger();
+    ActionOf(Form1->mnu_Rules)->trigger();
     EXPECT_TRUE(opener.opened.empty());
     ASSERT_EQ(closer.boxes().size(), 1u);
     EXPECT_EQ(closer.boxes()[0].caption, "Пасьянс \"Орлены Вей\"");
@@ -58,7 +59,7 @@ TEST_F(MenuCommandsTest, RulesOpensTheHelpFileBesideTheProgramOrSaysItIsMissing)
     EXPECT_EQ(closer.boxes()[0].icon, QMessageBox::NoIcon);
 
     std::ofstream(path) << "help";
-    Form1->mnu_Rules.Action()->trigger();
+    ActionOf(Form1->mnu_Rules)->trigger();
     std::filesystem::remove(path);
     EXPECT_EQ(opener.opened, std::vector<std::string>{path});
     EXPECT_EQ(closer.boxes().size(), 1u) << "no message when the file is there";
@@ -99,7 +100,7 @@ TEST_F(MenuCommandsTest, ALostGameIsAnnouncedAndANewGameDealt) {
 TEST_F(MenuCommandsTest, NewGameDealsAFreshGame) {
     table.pop_back();
     deck.clear();
-    Form1->mnu_New_Game.Action()->trigger();
+    ActionOf(Form1->mnu_New_Game)->trigger();
     EXPECT_EQ(deck.size(), 33u);
     EXPECT_EQ(table.size(), 3u);
     EXPECT_EQ(Form1->StatusBar.PanelText(0), " Карт в колоде: 33");
@@ -122,7 +123,7 @@ TEST_F(MenuCommandsTest, ExitAndClosingTheWindowEndTheRunAndStopTheFireworksTime
             if (closeWindow) {
                 Form1->Close();
             } else {
-                Form1->mnu_Exit.Action()->trigger();
+                ActionOf(Form1->mnu_Exit)->trigger();
             }
         });
 

@@ -3,6 +3,7 @@
 #include "game/card.h"
 #include "main_window_fixture.h"
 #include "platform/exception.h"
+#include "qt_native.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(PaintingTest, TheTenthCardOpensTheSecondGridRow) {
 
 TEST_F(PaintingTest, ChoosingBackThreeChecksItAloneAndRepaintsThePileAtOnce) {
     Show();
-    Form1->mnuShirt3.Action()->trigger();
+    ActionOf(Form1->mnuShirt3)->trigger();
 
     EXPECT_EQ(backImage, 38);
     EXPECT_EQ(ScreenCardAt(629, 324), CardImage(38)) << "repainted before returning";

@@ -7,6 +7,7 @@
 
 #include "main_window_fixture.h"
 #include "platform/screen.h"
+#include "qt_native.h"
 #include "ui/centering.h"
 
 namespace {
@@ -56,7 +57,7 @@ QStringList Captions(const QList<QAction*>& actions) {
 }
 
 TEST_F(StartupTest, TheMenuTreeCarriesItsCaptionsWithAccelerators) {
-    const QList<QAction*> bar = Form1->MainMenu1.Bar()->actions();
+    const QList<QAction*> bar = MenuBarOf(Form1->MainMenu1)->actions();
     ASSERT_EQ(Captions(bar), QStringList({"&Игра", "На&стройки", "&Справка"}));
     EXPECT_EQ(Captions(bar[0]->menu()->actions()), QStringList({"&Новая игра", "&Выход"}));
     const QList<QAction*> settings = bar[1]->menu()->actions();

@@ -7,7 +7,8 @@
 
 #include "fireworks/particles.h"
 #include "fireworks/vector.h"
-#include "platform/ellipse_cache.h"
+#include "platform/qt/ellipse_cache.h"
+#include "qt_native.h"
 #include "victory_fixture.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(VictoryFramesTest, AWindowSystemPaintShowsTheTableOnTheFadedColourTillThe
     ASSERT_EQ(PixelColor(GrabClientArea(*Form1), kTableX, kTableY), kNightSky);
 
     // As when the window comes back after being minimised.
-    Form1->Window()->hide();
+    WindowOf(*Form1)->hide();
     Show();
     EXPECT_EQ(PixelColor(GrabClientArea(*Form1), kTableX, kTableY), kFadedTable);
     EXPECT_EQ(ScreenCardAt(CardLeft(1), CardTop(1)), CardImage(CardImageIndex(table[1])));

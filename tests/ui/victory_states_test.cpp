@@ -9,6 +9,7 @@
 #include "fireworks/particle_system.h"
 #include "fireworks/particles.h"
 #include "game/texts.h"
+#include "qt_native.h"
 #include "ui/form1_layout.h"
 #include "victory_fixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(VictoryStatesTest, ANewGameDuringTheFadeLetsTheFadeRunOnToFireworksOverTh
     WinByClick();
     for (int tick = 0; tick < 50; ++tick) Form1->Fade_TimerTimer();
 
-    Form1->mnu_New_Game.Action()->trigger();
+    ActionOf(Form1->mnu_New_Game)->trigger();
     EXPECT_EQ(deck.size(), 33u);
     EXPECT_EQ(Form1->Color(), clGreen);
     EXPECT_TRUE(Form1->Win_lbl.Visible());
@@ -130,7 +131,7 @@ TEST_F(VictoryStatesTest, ANewGameDuringTheFireworksStopsThemAndFreezesThePartic
     ASSERT_FALSE(Form1->Fireworks.shells().empty());
     const std::vector<Point> frozen = Positions(Form1->Fireworks);
 
-    Form1->mnu_New_Game.Action()->trigger();
+    ActionOf(Form1->mnu_New_Game)->trigger();
     for (const TTimer* timer : {&Form1->SalutTimer, &Form1->ShellTimer}) {
         EXPECT_FALSE(timer->Enabled());
         EXPECT_FALSE(timer->Running());
@@ -182,7 +183,7 @@ TEST_F(VictoryStatesTest, AWonGameShowsTheLabelAtOnceAndFireworksSoonAndExitEnds
         << "no fireworks after " << clock.elapsed() << " ms";
     EXPECT_FALSE(Form1->Win_lbl.Visible());
 
-    QTimer::singleShot(0, [] { Form1->mnu_Exit.Action()->trigger(); });
+    QTimer::singleShot(0, [] { ActionOf(Form1->mnu_Exit)->trigger(); });
     Application->Run();
     EXPECT_TRUE(Application->Terminated());
 }

@@ -9,12 +9,13 @@
 
 #include "game/color.h"
 #include "platform/form.h"
+#include "qt_native.h"
 
 // The client area of a shown form as it is on the screen now: what has been
 // handed to the window system, not a fresh paint.
 inline QImage GrabClientArea(const TForm& form) {
-    QWidget* window = form.Window();
-    const QPoint origin = form.ClientArea()->mapTo(window, QPoint(0, 0));
+    QWidget* window = WindowOf(form);
+    const QPoint origin = ClientAreaOf(form)->mapTo(window, QPoint(0, 0));
     return window->screen()
         ->grabWindow(window->winId(), origin.x(), origin.y(), form.ClientWidth(),
                      form.ClientHeight())

@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "qt_native.h"
 
 // Handles events until `done` holds, for at most two seconds; true if it did.
 inline bool ProcessEventsUntil(const std::function<bool()>& done) {
@@ -20,7 +21,7 @@ inline void SettleEvents() {
 // Shows the form and waits until its window is on the screen and painted.
 inline bool ShowAndWait(TForm& form) {
     form.Show();
-    const bool exposed = QTest::qWaitForWindowExposed(form.Window());
+    const bool exposed = QTest::qWaitForWindowExposed(WindowOf(form));
     SettleEvents();
     return exposed;
 }
@@ -29,15 +30,15 @@ inline bool ShowAndWait(TForm& form) {
 // as the window system delivers them, so that the control under the point
 // gets them.
 inline QPoint ClientToWindow(const TForm& form, QPoint point) {
-    return form.ClientArea()->mapTo(form.Window(), point);
+    return ClientAreaOf(form)->mapTo(WindowOf(form), point);
 }
 
 inline void PressAt(const TForm& form, Qt::MouseButton button, QPoint point) {
-    QTest::mousePress(form.Window()->windowHandle(), button, {}, ClientToWindow(form, point));
+    QTest::mousePress(WindowOf(form)->windowHandle(), button, {}, ClientToWindow(form, point));
 }
 
 inline void ReleaseAt(const TForm& form, Qt::MouseButton button, QPoint point) {
-    QTest::mouseRelease(form.Window()->windowHandle(), button, {}, ClientToWindow(form, point));
+    QTest::mouseRelease(WindowOf(form)->windowHandle(), button, {}, ClientToWindow(form, point));
 }
 
 inline void ClickAt(const TForm& form, Qt::MouseButton button, QPoint point) {

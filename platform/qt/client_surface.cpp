@@ -1,4 +1,4 @@
-#include "platform/client_surface.h"
+#include "platform/qt/client_surface.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -10,10 +10,10 @@
 #include <ctime>
 #include <optional>
 
-#include "platform/bottom_docked_widget.h"
 #include "platform/form.h"
 #include "platform/handler_guard.h"
-#include "platform/qt_convert.h"
+#include "platform/qt/bottom_docked_widget.h"
+#include "platform/qt/qt_convert.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ellipse_cache.h"
+#include "platform/qt/ellipse_cache.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/qt_convert.h"
+#include "platform/qt/qt_convert.h"
 
 namespace {
 

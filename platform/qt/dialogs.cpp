@@ -1,7 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/application.h"
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
 void ShowMessage(const std::string& text) {
     const std::string caption = Application != nullptr ? Application->Title() : std::string();

@@ -23,8 +23,16 @@ inline QColor ToQColor(TColor color) {
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
+// The faces of the window's layout, which Linux lacks, are drawn in
+// Liberation Sans, which has the metrics of Arial; naming it directly keeps
+// the choice from depending on the machine's font configuration.
+inline QString FaceOnThisSystem(const std::string& name) {
+    if (name == "Arial" || name == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+    return ToQString(name);
+}
+
 inline QFont ToQFont(const TFont& font) {
-    QFont result(ToQString(font.Name));
+    QFont result(FaceOnThisSystem(font.Name));
     result.setPixelSize(font.PixelSize);
     result.setBold(font.Bold);
     return result;

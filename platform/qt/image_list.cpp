@@ -8,6 +8,7 @@
 
 #include "game/card.h"
 #include "platform/exception.h"
+#include "platform/qt/image_list_native.h"
 #include "resources/resource_paths.h"
 
 namespace {
@@ -21,17 +22,6 @@ std::string SizeText(const QSize& size) {
     return std::to_string(size.width()) + " x " + std::to_string(size.height());
 }
 
-QImage ReadSheet(const QString& path, int scale) {
-    QImageReader reader(path);
-    QImage sheet = reader.read();
-    if (sheet.isNull()) {
-        throw Exception("Cannot read the card images from \"" + path.toStdString() + "\" (" +
-                        reader.errorString().toStdString() + "); expected a picture of " +
-                        SizeText(ExpectedSheetSize(scale)) + " pixels.");
-    }
-    return sheet;
-}
-
 QString EmbeddedSheetPath(int scale) {
     return QString::fromLatin1(scale == 2 ? kCardSheet2xPath : kCardSheetPath);
 }
@@ -42,13 +32,7 @@ int ScaleFor(double devicePixelRatio) {
 
 }  // namespace
 
-TImageList::TImageList(double devicePixelRatio)
-    : TImageList(EmbeddedSheetPath(ScaleFor(devicePixelRatio)), ScaleFor(devicePixelRatio)) {}
-
-TImageList::TImageList(const QString& sheetPath, int scale)
-    : TImageList(ReadSheet(sheetPath, scale), scale, sheetPath) {}
-
-TImageList::TImageList(const QImage& sheet, int scale, const QString& source) : scale_(scale) {
+TImageList::Native::Native(const QImage& sheet, int scale, const QString& source) : scale_(scale) {
     const QSize expected = ExpectedSheetSize(scale);
     if (sheet.size() != expected) {
         throw Exception("The card images in \"" + source.toStdString() + "\" are " +
@@ -60,7 +44,18 @@ TImageList::TImageList(const QImage& sheet, int scale, const QString& source) : 
     sheet_.setDevicePixelRatio(scale);
 }
 
-void TImageList::Draw(QPainter& painter, int x, int y, int index) const {
+std::unique_ptr<TImageList::Native> TImageList::Native::FromFile(const QString& path, int scale) {
+    QImageReader reader(path);
+    const QImage sheet = reader.read();
+    if (sheet.isNull()) {
+        throw Exception("Cannot read the card images from \"" + path.toStdString() + "\" (" +
+                        reader.errorString().toStdString() + "); expected a picture of " +
+                        SizeText(ExpectedSheetSize(scale)) + " pixels.");
+    }
+    return std::make_unique<Native>(sheet, scale, path);
+}
+
+void TImageList::Native::Draw(QPainter& painter, int x, int y, int index) const {
     if (index < 0 || index >= kImageCount) {
         throw Exception("Card image index " + std::to_string(index) +
                         " is out of range; valid indexes are 0.." +
@@ -76,3 +71,13 @@ void TImageList::Draw(QPainter& painter, int x, int y, int index) const {
     painter.drawImage(QPointF(x, y), sheet_, cell);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
+
+TImageList::TImageList(double devicePixelRatio)
+    : TImageList(Native::FromFile(EmbeddedSheetPath(ScaleFor(devicePixelRatio)),
+                                  ScaleFor(devicePixelRatio))) {}
+
+TImageList::TImageList(std::unique_ptr<Native> sheet) : native_(std::move(sheet)) {}
+
+TImageList::~TImageList() = default;
+TImageList::TImageList(TImageList&&) noexcept = default;
+TImageList& TImageList::operator=(TImageList&&) noexcept = default;

@@ -1,4 +1,4 @@
-#include "platform/status_bar_widget.h"
+#include "platform/qt/status_bar_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/bottom_docked_widget.h"
+#include "platform/qt/bottom_docked_widget.h"
 
 BottomDockedWidget::BottomDockedWidget(QWidget* clientArea, int height)
     : QWidget(clientArea), height_(height) {

@@ -1,9 +1,9 @@
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
 #include <QAbstractButton>
 #include <QIcon>
 
-#include "platform/qt_convert.h"
+#include "platform/qt/qt_convert.h"
 
 void ShowModalBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
                   QWidget* parent) {

@@ -1,4 +1,4 @@
-#include "ui/display_failure_report.h"
+#include "platform/qt/display_failure_report.h"
 
 #include <QByteArray>
 #include <QMessageLogContext>

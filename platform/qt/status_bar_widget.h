@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QString>
 
-#include "platform/bottom_docked_widget.h"
+#include "platform/qt/bottom_docked_widget.h"
 
 // Draws a status bar of our own: Qt's stock one adds margins and spacing of
 // its own, and the panels here must start exactly at their widths' sums.

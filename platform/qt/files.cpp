@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "platform/qt_convert.h"
+#include "platform/qt/qt_convert.h"
 
 std::string ApplicationFolder() {
     return ToStdString(QCoreApplication::applicationDirPath());
