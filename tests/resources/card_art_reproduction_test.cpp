@@ -20,7 +20,7 @@ QByteArray ReadAll(const QString& path) {
 
 QStringList GeneratedFiles() {
     QStringList files = {QStringLiteral("cards.png"), QStringLiteral("cards@2x.png"),
-                         QStringLiteral("icons/orlena.svg")};
+                         QStringLiteral("icons/orlena.svg"), QStringLiteral("icons/orlena.ico")};
     for (const int size : kIconSizes) {
         files << QStringLiteral("icons/orlena-%1.png").arg(size);
     }

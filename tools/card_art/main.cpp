@@ -6,16 +6,21 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTextStream>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 #include "card_renderer.h"
+#include "ico_file.h"
 #include "icon_art.h"
 #include "index_font.h"
 #include "resources/resource_paths.h"
 
 namespace {
+
+// The sizes of the Windows program icon, from the small icon of a title bar
+// to the largest view of Explorer.
+constexpr int kWindowsIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 bool SaveImage(const QImage& image, const QString& path) {
     if (image.save(path, "PNG")) {
@@ -25,14 +30,20 @@ bool SaveImage(const QImage& image, const QString& path) {
     return false;
 }
 
-bool SaveText(const QString& text, const QString& path) {
+bool SaveBytes(const QByteArray& bytes, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "error: cannot write %s\n", qPrintable(path));
         return false;
     }
-    file.write(text.toUtf8());
+    file.write(bytes);
     return file.flush();
+}
+
+QByteArray WindowsIcon() {
+    std::vector<QImage> pictures;
+    for (const int size : kWindowsIconSizes) pictures.push_back(RenderIcon(size));
+    return IcoFile(pictures);
 }
 
 bool WriteAll(const IndexFont& font, const QDir& out) {
@@ -47,7 +58,9 @@ bool WriteAll(const IndexFont& font, const QDir& out) {
             written && SaveImage(RenderIcon(size),
                                  out.filePath(QStringLiteral("icons/orlena-%1.png").arg(size)));
     }
-    return written && SaveText(IconSvg(), out.filePath(QStringLiteral("icons/orlena.svg")));
+    return written &&
+           SaveBytes(IconSvg().toUtf8(), out.filePath(QStringLiteral("icons/orlena.svg"))) &&
+           SaveBytes(WindowsIcon(), out.filePath(QStringLiteral("icons/orlena.ico")));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+// Identifiers of the resources embedded in the Windows executable, shared by
+// orlena.rc and the code that loads them.
+
+// The program icon; the lowest-numbered icon is the one Explorer shows.
+#define ORLENA_IDI_PROGRAM 1
+
+// The card sheets as PNG files: 4 x 11 cells of 71 x 96, and the same drawn
+// at twice the size.
+#define ORLENA_IDR_CARD_SHEET 101
+#define ORLENA_IDR_CARD_SHEET_2X 102
