@@ -1,0 +1,154 @@
+#include "platform/form.h"
+
+#include <string>
+
+#include "platform/application.h"
+#include "platform/handler_guard.h"
+#include "platform/screen.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/form_native.h"
+#include "platform/win32/utf16.h"
+
+namespace {
+
+// The colour of a form that has not been given one: the light grey of
+// buttons and dialogs.
+constexpr TColor kButtonFaceColor = 0xF0F0F0;
+
+RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+void MoveWindowTo(HWND window, int x, int y) {
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The left and top edges of the desktop that covers all displays, which lie
+// left of or above the primary display's when a display is placed there.
+int DesktopLeft(UINT dpi) {
+    return LogicalFromDevice(GetSystemMetrics(SM_XVIRTUALSCREEN), dpi);
+}
+
+int DesktopTop(UINT dpi) {
+    return LogicalFromDevice(GetSystemMetrics(SM_YVIRTUALSCREEN), dpi);
+}
+
+}  // namespace
+
+TForm::TForm(TApplication& owner)
+    : owner_(owner),
+      native_(std::make_unique<Native>(*this)),
+      canvas_(*this),
+      color_(kButtonFaceColor) {
+    // Sized once the colour is known, which the new picture is filled with.
+    native_->UpdateWindowSize();
+}
+
+TForm::~TForm() = default;
+
+std::string TForm::Caption() const {
+    const HWND window = native_->Handle();
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, caption.data(), static_cast<int>(caption.size()))));
+    return Utf8FromUtf16(caption);
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    SetWindowTextW(native_->Handle(), Utf16FromUtf8(caption).c_str());
+}
+
+int TForm::ClientWidth() const {
+    return native_->ClientWidth();
+}
+
+int TForm::ClientHeight() const {
+    return native_->ClientHeight();
+}
+
+void TForm::SetClientWidth(int width) {
+    native_->SetClientSize(width, ClientHeight());
+}
+
+void TForm::SetClientHeight(int height) {
+    native_->SetClientSize(ClientWidth(), height);
+}
+
+int TForm::Width() const {
+    const RECT rect = WindowRect(native_->Handle());
+    return LogicalFromDevice(rect.right - rect.left, native_->Dpi());
+}
+
+int TForm::Height() const {
+    const RECT rect = WindowRect(native_->Handle());
+    return LogicalFromDevice(rect.bottom - rect.top, native_->Dpi());
+}
+
+int TForm::Left() const {
+    return LogicalFromDevice(WindowRect(native_->Handle()).left, native_->Dpi());
+}
+
+int TForm::Top() const {
+    return LogicalFromDevice(WindowRect(native_->Handle()).top, native_->Dpi());
+}
+
+void TForm::SetLeft(int left) {
+    const HWND window = native_->Handle();
+    MoveWindowTo(window, native_->ToDevice(left), WindowRect(window).top);
+}
+
+void TForm::SetTop(int top) {
+    const HWND window = native_->Handle();
+    MoveWindowTo(window, WindowRect(window).left, native_->ToDevice(top));
+}
+
+void TForm::SetColor(TColor color) {
+    if (color == color_) return;
+    color_ = color;
+    native_->Invalidate();
+}
+
+void TForm::Repaint() {
+    native_->RepaintNow();
+}
+
+void TForm::FlushCanvas() {
+    native_->FlushImmediateDrawing();
+}
+
+double TForm::PixelRatio() const {
+    return static_cast<double>(native_->Dpi()) / kLogicalDpi;
+}
+
+void TForm::Show() {
+    if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
+        const UINT dpi = native_->Dpi();
+        MoveWindowTo(
+            native_->Handle(),
+            native_->ToDevice(DesktopLeft(dpi) + DesktopCenterOffset(DesktopWidth(), Width())),
+            native_->ToDevice(DesktopTop(dpi) + DesktopCenterOffset(DesktopHeight(), Height())));
+    }
+    shownBefore_ = true;
+    ShowWindow(native_->Handle(), SW_SHOW);
+}
+
+bool TForm::Visible() const {
+    return IsWindowVisible(native_->Handle()) != FALSE;
+}
+
+void TForm::Close() {
+    SendMessageW(native_->Handle(), WM_CLOSE, 0, 0);
+}
+
+void TForm::CloseRequested() {
+    if (owner_.MainForm() == this) owner_.Terminate();
+}
+
+void TForm::BeforeDestruction() {
+    if (destructionBegun_) return;
+    destructionBegun_ = true;
+    ShowWindow(native_->Handle(), SW_HIDE);
+    if (OnDestroy) RunHandler(OnDestroy);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "platform/win32/back_buffer.h"
+#include "platform/win32/native_window.h"
+#include "platform/win32/windows_api.h"
+
+// A child control on a form's client area that lays itself out again when
+// the client size or the DPI changes (the status bar).
+class ClientControl {
+public:
+    virtual void LayOut() = 0;
+
+protected:
+    ~ClientControl() = default;
+};
+
+// Registers the class of form windows, with the program's icon.
+void RegisterFormWindowClass();
+
+// The window behind a TForm: a fixed-size top-level window whose client area
+// is exactly the form's client size in logical pixels at the window's DPI,
+// with the menu bar outside it.
+//
+// Its picture lives in a back buffer at device resolution. A paint (a
+// WM_PAINT from the system, or RepaintNow) fills the buffer with the form
+// colour, runs OnPaint drawing into it and shows it. Drawing with the
+// canvas outside a paint goes into the same buffer; what it changed is shown
+// by FlushImmediateDrawing, which a posted message runs once the current
+// message has been handled. Labels are drawn over the picture as it goes to
+// the screen, like controls lying on it; the status bar is a child window.
+class TForm::Native final : public NativeWindow<TForm::Native> {
+public:
+    explicit Native(TForm& form);
+    ~Native();
+
+    UINT Dpi() const { return dpi_; }
+    int ToDevice(int logical) const;
+
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    void SetClientSize(int width, int height);
+    // Sizes the window for the client size, the DPI and the menu bar.
+    void UpdateWindowSize();
+
+    // The device context the canvas draws with; `area` (device pixels) is
+    // what the drawing changes.
+    HDC DrawingDc(const RECT& area);
+    const BackBuffer& Picture() const { return picture_; }
+    BackBuffer& Picture() { return picture_; }
+    // Asks for a paint.
+    void Invalidate();
+    // Paints now and shows the result; nothing while the window is hidden.
+    void RepaintNow();
+    // Shows what drawing outside a paint changed since the last flush.
+    void FlushImmediateDrawing();
+
+    void SetMenu(HMENU menu, TMainMenu::Native* commands);
+    void AddControl(ClientControl& control);
+    void RemoveControl(ClientControl& control);
+    void AddLabel(TLabel::Native& label);
+    void RemoveLabel(TLabel::Native& label);
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    enum class Drawing { Idle, PaintCycle };
+
+    void OnPaintMessage();
+    void OnMouseUp(TMouseButton button, LPARAM position, WPARAM buttonsDown);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void OnClose();
+
+    void RenderFrame();
+    // Puts `area` of the picture on the screen with the labels over it.
+    void Present(const RECT& area);
+    void ReportFirstPaint();
+    bool LabelTakesClick(int x, int y) const;
+    RECT ClientDeviceRect() const;
+
+    TForm& form_;
+    UINT dpi_;
+    int clientWidth_;
+    int clientHeight_;
+    BackBuffer picture_;
+    // Where the picture and the labels are put together on their way out.
+    BackBuffer composition_;
+    Drawing drawing_ = Drawing::Idle;
+    RECT immediateArea_{};
+    bool flushPosted_ = false;
+    bool firstPaintShown_ = false;
+    TMainMenu::Native* menuCommands_ = nullptr;
+    std::vector<ClientControl*> controls_;
+    std::vector<TLabel::Native*> labels_;
+};

@@ -1,0 +1,303 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/form.h"
+#include "platform/handler_guard.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/first_paint_report.h"
+#include "platform/win32/form_native.h"
+#include "platform/win32/label_native.h"
+#include "platform/win32/menu_native.h"
+#include "resources/win32/resource_ids.h"
+
+namespace {
+
+constexpr wchar_t kFormClassName[] = L"OrlenaForm";
+// A caption with the system menu and a minimise box; no sizing frame and no
+// maximise box, as the window's size is fixed.
+constexpr DWORD kFormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = 0;
+
+// Posted to the form: show what drawing outside a paint changed; report the
+// first paint.
+constexpr UINT kFlushMessage = WM_APP + 1;
+constexpr UINT kFirstPaintMessage = WM_APP + 2;
+
+constexpr int kInitialClientWidth = 320;
+constexpr int kInitialClientHeight = 240;
+
+HICON ProgramIcon(int widthMetric, int heightMetric) {
+    // Shared: Windows keeps the icon for the life of the program.
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ORLENA_IDI_PROGRAM), IMAGE_ICON,
+                   GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
+}
+
+bool Intersects(const RECT& a, const RECT& b) {
+    RECT common;
+    return IntersectRect(&common, &a, &b) != FALSE;
+}
+
+}  // namespace
+
+void RegisterFormWindowClass() {
+    RegisterWindowClass(kFormClassName, &TForm::Native::Procedure,
+                        ProgramIcon(SM_CXICON, SM_CYICON), ProgramIcon(SM_CXSMICON, SM_CYSMICON));
+}
+
+TForm::Native::Native(TForm& form)
+    : form_(form),
+      dpi_(kLogicalDpi),
+      clientWidth_(kInitialClientWidth),
+      clientHeight_(kInitialClientHeight) {
+    RegisterFormWindowClass();
+    // Hidden until Show, so that its sizes can be read before it appears.
+    Create(kFormClassName, kFormStyle, kFormExStyle, CW_USEDEFAULT, CW_USEDEFAULT, nullptr);
+    dpi_ = WindowDpi(Handle());
+}
+
+TForm::Native::~Native() = default;
+
+int TForm::Native::ToDevice(int logical) const {
+    return DeviceFromLogical(logical, dpi_);
+}
+
+RECT TForm::Native::ClientDeviceRect() const {
+    return RECT{0, 0, picture_.Width(), picture_.Height()};
+}
+
+void TForm::Native::SetClientSize(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    UpdateWindowSize();
+}
+
+void TForm::Native::UpdateWindowSize() {
+    const int width = ToDevice(clientWidth_);
+    const int height = ToDevice(clientHeight_);
+    const HWND window = Handle();
+    const RECT outer = OuterRectForClient(width, height, kFormStyle, kFormExStyle,
+                                          GetMenu(window) != nullptr, dpi_);
+    constexpr UINT kSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    if (IsIconic(window)) {
+        // A minimised window keeps the size it is restored to elsewhere.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof(placement);
+        GetWindowPlacement(window, &placement);
+        placement.rcNormalPosition.right =
+            placement.rcNormalPosition.left + outer.right - outer.left;
+        placement.rcNormalPosition.bottom =
+            placement.rcNormalPosition.top + outer.bottom - outer.top;
+        SetWindowPlacement(window, &placement);
+    } else {
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                     kSizeOnly);
+        // A menu bar that wraps onto a second line, or a frame other than the
+        // one computed, shows in the client area the window really got.
+        RECT client{};
+        GetClientRect(window, &client);
+        if (client.right != width || client.bottom != height) {
+            RECT now{};
+            GetWindowRect(window, &now);
+            SetWindowPos(window, nullptr, 0, 0, now.right - now.left + width - client.right,
+                         now.bottom - now.top + height - client.bottom, kSizeOnly);
+        }
+    }
+    if (picture_.Width() != width || picture_.Height() != height || !picture_.Dc()) {
+        picture_.Resize(width, height);
+        // Until the next paint, drawing outside a paint lands on the form colour.
+        const RECT all = ClientDeviceRect();
+        SetDCBrushColor(picture_.Dc(), form_.Color());
+        FillRect(picture_.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        immediateArea_ = RECT{};
+        Invalidate();
+    }
+    for (ClientControl* control : controls_) control->LayOut();
+}
+
+HDC TForm::Native::DrawingDc(const RECT& area) {
+    if (drawing_ == Drawing::Idle) {
+        RECT changed{};
+        const RECT all = ClientDeviceRect();
+        if (IntersectRect(&changed, &area, &all)) {
+            UnionRect(&immediateArea_, &immediateArea_, &changed);
+        }
+        if (!flushPosted_) flushPosted_ = PostMessageW(Handle(), kFlushMessage, 0, 0) != FALSE;
+    }
+    return picture_.Dc();
+}
+
+void TForm::Native::Invalidate() {
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void TForm::Native::RenderFrame() {
+    // A paint asked for from inside OnPaint shows the picture as it stands.
+    if (drawing_ == Drawing::PaintCycle) return;
+    drawing_ = Drawing::PaintCycle;
+    // The cycle ends however OnPaint ends.
+    struct LeaveCycle {
+        Drawing& state;
+        ~LeaveCycle() { state = Drawing::Idle; }
+    } leave{drawing_};
+    immediateArea_ = RECT{};
+    const RECT all = ClientDeviceRect();
+    SetDCBrushColor(picture_.Dc(), form_.Color());
+    FillRect(picture_.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    if (form_.OnPaint) RunHandler(form_.OnPaint);
+}
+
+void TForm::Native::RepaintNow() {
+    if (!IsWindowVisible(Handle())) return;
+    // Whatever the system meant to paint is painted here.
+    ValidateRect(Handle(), nullptr);
+    RenderFrame();
+    Present(ClientDeviceRect());
+    ReportFirstPaint();
+}
+
+void TForm::Native::OnPaintMessage() {
+    // Every system paint renders the whole picture afresh and shows all of it.
+    ValidateRect(Handle(), nullptr);
+    RenderFrame();
+    Present(ClientDeviceRect());
+    ReportFirstPaint();
+}
+
+void TForm::Native::FlushImmediateDrawing() {
+    const RECT area = immediateArea_;
+    immediateArea_ = RECT{};
+    if (IsRectEmpty(&area)) return;
+    Present(area);
+}
+
+void TForm::Native::Present(const RECT& area) {
+    if (!IsWindowVisible(Handle())) return;
+    const WindowDc screen(Handle());
+    const bool labelsOver = std::any_of(labels_.begin(), labels_.end(), [&](TLabel::Native* label) {
+        return label->visible && Intersects(label->DeviceBounds(dpi_), area);
+    });
+    if (!labelsOver) {
+        picture_.CopyTo(screen.get(), area);
+        return;
+    }
+    composition_.Resize(picture_.Width(), picture_.Height());
+    picture_.CopyTo(composition_.Dc(), area);
+    for (TLabel::Native* label : labels_) {
+        if (label->visible) label->Draw(composition_.Dc(), dpi_, form_.Color());
+    }
+    composition_.CopyTo(screen.get(), area);
+}
+
+void TForm::Native::ReportFirstPaint() {
+    if (firstPaintShown_) return;
+    firstPaintShown_ = true;
+    // Once the picture has reached the window system, after this message.
+    if (std::getenv("ORLENA_REPORT_FIRST_PAINT") != nullptr) {
+        PostMessageW(Handle(), kFirstPaintMessage, 0, 0);
+    }
+}
+
+void TForm::Native::SetMenu(HMENU menu, TMainMenu::Native* commands) {
+    ::SetMenu(Handle(), menu);
+    menuCommands_ = commands;
+    UpdateWindowSize();
+}
+
+void TForm::Native::AddControl(ClientControl& control) {
+    controls_.push_back(&control);
+    control.LayOut();
+}
+
+void TForm::Native::RemoveControl(ClientControl& control) {
+    std::erase(controls_, &control);
+}
+
+void TForm::Native::AddLabel(TLabel::Native& label) {
+    labels_.push_back(&label);
+}
+
+void TForm::Native::RemoveLabel(TLabel::Native& label) {
+    std::erase(labels_, &label);
+}
+
+bool TForm::Native::LabelTakesClick(int x, int y) const {
+    return std::any_of(labels_.begin(), labels_.end(), [x, y](const TLabel::Native* label) {
+        return label->visible && label->Contains(x, y);
+    });
+}
+
+void TForm::Native::OnMouseUp(TMouseButton button, LPARAM position, WPARAM buttonsDown) {
+    constexpr WPARAM kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+    if ((buttonsDown & kButtons) == 0 && GetCapture() == Handle()) ReleaseCapture();
+    const int x = LogicalPixelAt(static_cast<short>(LOWORD(position)), dpi_);
+    const int y = LogicalPixelAt(static_cast<short>(HIWORD(position)), dpi_);
+    if (LabelTakesClick(x, y) || !form_.OnMouseUp) return;
+    RunHandler([&] { form_.OnMouseUp(button, x, y); });
+}
+
+void TForm::Native::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The suggestion scales the outer size; the client size must come out exact.
+    UpdateWindowSize();
+}
+
+void TForm::Native::OnClose() {
+    // The window closes as asked; a main form also ends the run.
+    ShowWindow(Handle(), SW_HIDE);
+    form_.CloseRequested();
+}
+
+LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_NCCREATE:
+            EnableNonClientScaling(Handle());
+            break;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            OnPaintMessage();
+            return 0;
+        case kFlushMessage:
+            flushPosted_ = false;
+            FlushImmediateDrawing();
+            return 0;
+        case kFirstPaintMessage:
+            ReportFirstPaintIfAsked();
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+            // The release comes here even off the window, as the press began here.
+            SetCapture(Handle());
+            return 0;
+        case WM_LBUTTONUP:
+            OnMouseUp(TMouseButton::mbLeft, lParam, wParam);
+            return 0;
+        case WM_RBUTTONUP:
+            OnMouseUp(TMouseButton::mbRight, lParam, wParam);
+            return 0;
+        case WM_MBUTTONUP:
+            OnMouseUp(TMouseButton::mbMiddle, lParam, wParam);
+            return 0;
+        case WM_COMMAND:
+            // From the menu (not from an accelerator or a control).
+            if (HIWORD(wParam) == 0 && lParam == 0 && menuCommands_ != nullptr) {
+                menuCommands_->Choose(LOWORD(wParam));
+                return 0;
+            }
+            break;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_CLOSE:
+            OnClose();
+            return 0;
+        default:
+            break;
+    }
+    return DefaultHandling(message, wParam, lParam);
+}

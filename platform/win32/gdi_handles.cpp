@@ -1,0 +1,9 @@
+#include "platform/win32/gdi_handles.h"
+
+#include "platform/win32/windows_error.h"
+
+MemoryDc NewMemoryDc() {
+    MemoryDc dc(CreateCompatibleDC(nullptr));
+    if (!dc) ThrowWindowsError("Cannot make a memory device context");
+    return dc;
+}

@@ -1,0 +1,116 @@
+#include "platform/image_list.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/card.h"
+#include "platform/exception.h"
+#include "platform/win32/back_buffer.h"
+#include "platform/win32/image_list_native.h"
+#include "resources/win32/resource_ids.h"
+
+namespace {
+
+int SheetWidth(int scale) {
+    return TImageList::kImageWidth * TImageList::kSheetColumns * scale;
+}
+
+int SheetHeight(int scale) {
+    return TImageList::kImageHeight * TImageList::kSheetRows * scale;
+}
+
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+std::string ExpectedSizeText(int scale) {
+    return SizeText(SheetWidth(scale), SheetHeight(scale));
+}
+
+int ScaleFor(double devicePixelRatio) {
+    return devicePixelRatio > 1.0 ? 2 : 1;
+}
+
+}  // namespace
+
+TImageList::Native::Native(const DecodedPicture& sheet, int scale, const std::string& source)
+    : scale_(scale) {
+    if (sheet.width != SheetWidth(scale) || sheet.height != SheetHeight(scale)) {
+        throw Exception("The card images in \"" + source + "\" are " +
+                        SizeText(sheet.width, sheet.height) + " pixels; expected " +
+                        ExpectedSizeText(scale) + " pixels.");
+    }
+    bitmap_ = NewDibSection(sheet.width, sheet.height, bits_);
+    std::copy(sheet.pixels.begin(), sheet.pixels.end(), bits_);
+    width_ = sheet.width;
+    dc_ = NewMemoryDc();
+    selection_ = SelectedObject(dc_.get(), bitmap_.get());
+}
+
+std::unique_ptr<TImageList::Native> TImageList::Native::FromPng(const void* data, std::size_t size,
+                                                                int scale,
+                                                                const std::string& source) {
+    const DecodedPicture sheet = DecodePng(data, size);
+    if (!sheet.failure.empty()) {
+        throw Exception("Cannot read the card images from \"" + source + "\" (" + sheet.failure +
+                        "); expected a picture of " + ExpectedSizeText(scale) + " pixels.");
+    }
+    return std::make_unique<Native>(sheet, scale, source);
+}
+
+std::unique_ptr<TImageList::Native> TImageList::Native::FromResource(int id, int scale,
+                                                                     const std::string& source) {
+    const HMODULE program = GetModuleHandleW(nullptr);
+    const HRSRC resource = FindResourceW(program, MAKEINTRESOURCEW(id), RT_RCDATA);
+    const HGLOBAL loaded = resource != nullptr ? LoadResource(program, resource) : nullptr;
+    const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (data == nullptr) {
+        throw Exception("Cannot read the card images from \"" + source +
+                        "\" (not among the program's resources); expected a picture of " +
+                        ExpectedSizeText(scale) + " pixels.");
+    }
+    return FromPng(data, SizeofResource(program, resource), scale, source);
+}
+
+void TImageList::Native::Draw(HDC target, const RECT& area, int index) const {
+    if (index < 0 || index >= kImageCount) {
+        throw Exception("Card image index " + std::to_string(index) +
+                        " is out of range; valid indexes are 0.." +
+                        std::to_string(kImageCount - 1) + ".");
+    }
+    const int cellWidth = kImageWidth * scale_;
+    const int cellHeight = kImageHeight * scale_;
+    const int cellLeft = (index % kSheetColumns) * cellWidth;
+    const int cellTop = (index / kSheetColumns) * cellHeight;
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width == cellWidth && height == cellHeight) {
+        BitBlt(target, area.left, area.top, width, height, dc_.get(), cellLeft, cellTop, SRCCOPY);
+        return;
+    }
+    // Between the sheets' own scales: averaged, not by dropping pixel rows.
+    const int previousMode = SetStretchBltMode(target, HALFTONE);
+    POINT previousOrigin{};
+    SetBrushOrgEx(target, 0, 0, &previousOrigin);
+    StretchBlt(target, area.left, area.top, width, height, dc_.get(), cellLeft, cellTop, cellWidth,
+               cellHeight, SRCCOPY);
+    SetBrushOrgEx(target, previousOrigin.x, previousOrigin.y, nullptr);
+    SetStretchBltMode(target, previousMode);
+}
+
+TColor TImageList::Native::SheetPixel(int x, int y) const {
+    GdiFlush();
+    return ColorOfDibPixel(bits_[static_cast<std::size_t>(y) * width_ + x]);
+}
+
+TImageList::TImageList(double devicePixelRatio) {
+    const int scale = ScaleFor(devicePixelRatio);
+    native_ = scale == 2 ? Native::FromResource(ORLENA_IDR_CARD_SHEET_2X, 2, "cards@2x.png")
+                         : Native::FromResource(ORLENA_IDR_CARD_SHEET, 1, "cards.png");
+}
+
+TImageList::TImageList(std::unique_ptr<Native> sheet) : native_(std::move(sheet)) {}
+
+TImageList::~TImageList() = default;
+TImageList::TImageList(TImageList&&) noexcept = default;
+TImageList& TImageList::operator=(TImageList&&) noexcept = default;

@@ -1,0 +1,22 @@
+#include "platform/screen.h"
+
+#include "platform/win32/dpi.h"
+#include "platform/win32/windows_api.h"
+
+// Windows gives these in device pixels; the layer counts logical ones.
+
+int ScreenWidth() {
+    return LogicalFromDevice(GetSystemMetrics(SM_CXSCREEN), SystemDpi());
+}
+
+int ScreenHeight() {
+    return LogicalFromDevice(GetSystemMetrics(SM_CYSCREEN), SystemDpi());
+}
+
+int DesktopWidth() {
+    return LogicalFromDevice(GetSystemMetrics(SM_CXVIRTUALSCREEN), SystemDpi());
+}
+
+int DesktopHeight() {
+    return LogicalFromDevice(GetSystemMetrics(SM_CYVIRTUALSCREEN), SystemDpi());
+}
