@@ -30,7 +30,7 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liber
   grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 recommends=$(field Recommends | tr ',' '\n' | sed -E 's/^[[:space:]]+//; s/[[:space:]]+$//')
-for package in xchm xdg-utils; do
+for package in xchm xdg-utils file desktop-file-utils; do
   grep -qxF "$package" <<<"$recommends" || fail "Recommends lacks $package: '$(field Recommends)'"
 done
 
