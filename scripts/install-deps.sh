@@ -17,7 +17,7 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps
   libchm-bin desktop-file-utils appstream dpkg-dev file libx11-dev
-  xdg-utils libglib2.0-bin
+  xdg-utils libglib2.0-bin lintian
   valgrind clang-format
 )
 
