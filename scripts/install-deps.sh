@@ -9,11 +9,15 @@ build_packages=(
   fonts-liberation2
   fp-utils
 )
-play_packages=(xchm xdg-utils)
+# Help > Rules hands Orlena.chm to xdg-open. Outside a named desktop
+# environment xdg-open learns the file's type with `file` and finds the viewer
+# through the MIME cache that desktop-file-utils writes when xchm is installed.
+play_packages=(xchm xdg-utils file desktop-file-utils)
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps
   libchm-bin desktop-file-utils appstream dpkg-dev file libx11-dev
+  xdg-utils libglib2.0-bin lintian
   valgrind clang-format
 )
 

@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the install rules and checks its
-# control fields and its file list.
+# control fields, its file list, the menu entry's command and the compressed
+# documentation.
 # Usage: deb_package_test.sh BUILD_DIR
 set -uo pipefail
 build=$1
 app_id=io.github.orlena.Orlena
 
+source "$(dirname "${BASH_SOURCE[0]}")/build_deb.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; echo "FAIL: cpack could not build the package" >&2; exit 1; }
-debs=("$work"/*.deb)
-[[ -f "${debs[0]}" ]] || { echo "FAIL: cpack made no .deb" >&2; exit 1; }
-deb=${debs[0]}
+build_deb "$build" "$work" || { echo "FAIL: no package to check" >&2; exit 1; }
+deb=$DEB
 dpkg-deb --info "$deb"
 
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -31,7 +30,7 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liber
   grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 recommends=$(field Recommends | tr ',' '\n' | sed -E 's/^[[:space:]]+//; s/[[:space:]]+$//')
-for package in xchm xdg-utils; do
+for package in xchm xdg-utils file desktop-file-utils; do
   grep -qxF "$package" <<<"$recommends" || fail "Recommends lacks $package: '$(field Recommends)'"
 done
 
@@ -41,8 +40,12 @@ echo "$contents"
 expected=(
   "./usr/lib/orlena/orlena"
   "./usr/lib/orlena/Orlena.chm"
-  "./usr/bin/orlena -> ../lib/orlena/orlena"
+  "./usr/games/orlena -> ../lib/orlena/orlena"
   "./usr/share/applications/$app_id.desktop"
+  "./usr/share/doc/orlena/copyright"
+  "./usr/share/doc/orlena/changelog.gz"
+  "./usr/share/man/man6/orlena.6.gz"
+  "./usr/share/man/ru/man6/orlena.6.gz"
   "./usr/share/metainfo/$app_id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 )
@@ -55,6 +58,35 @@ done
 grep -q '^-rwxr-xr-x .* ./usr/lib/orlena/orlena$' <<<"$contents" ||
   fail "the executable is not mode 755"
 grep -q ' \./usr/local/' <<<"$contents" && fail "the package installs under /usr/local"
+grep -q ' \./usr/bin/' <<<"$contents" && fail "the package has a command in /usr/bin, not in /usr/games"
+
+tree=$work/tree
+dpkg-deb --extract "$deb" "$tree"
+entry=$tree/usr/share/applications/$app_id.desktop
+for key in Exec TryExec; do
+  grep -qx "$key=/usr/games/orlena" "$entry" ||
+    fail "the menu entry's $key is not /usr/games/orlena: $(grep "^$key=" "$entry")"
+done
+
+# Compressed as gzip -9n does: no file name (flag bit 3 clear), no time stamp
+# (bytes 5 to 8 zero), the best compression (extra flags 2).
+for doc in usr/share/doc/orlena/changelog.gz usr/share/man/man6/orlena.6.gz \
+  usr/share/man/ru/man6/orlena.6.gz; do
+  header=$(od -An -tu1 -N10 "$tree/$doc" | xargs)
+  read -r id1 id2 method flags t1 t2 t3 t4 extra _ <<<"$header"
+  [[ "$id1 $id2 $method" == "31 139 8" ]] || { fail "$doc is not gzip data: $header"; continue; }
+  ((flags & 8)) && fail "$doc keeps a file name in its gzip header"
+  [[ "$t1$t2$t3$t4" == 0000 ]] || fail "$doc keeps a time stamp in its gzip header"
+  [[ $extra -eq 2 ]] || fail "$doc is not compressed at the best level (extra flags $extra)"
+done
+
+# The changelog's latest entry is the packaged version, and the copyright
+# file states the licence.
+latest=$(zcat "$tree/usr/share/doc/orlena/changelog.gz" | head -n1)
+[[ "$latest" == "orlena ($(field Version)) "* ]] ||
+  fail "the changelog begins with '$latest', not version $(field Version)"
+grep -qx 'License: GPL-3+' "$tree/usr/share/doc/orlena/copyright" ||
+  fail "the copyright file does not state GPL-3+"
 
 if ((failures > 0)); then
   echo "$failures check(s) failed for $deb" >&2
