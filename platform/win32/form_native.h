@@ -73,6 +73,8 @@ private:
     void OnPaintMessage();
     void OnMouseUp(TMouseButton button, LPARAM position, WPARAM buttonsDown);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void OnGetMinMaxInfo(MINMAXINFO& limits) const;
+    void ResizeWindow(int width, int height);
     void OnClose();
 
     void RenderFrame();
@@ -86,6 +88,8 @@ private:
     UINT dpi_;
     int clientWidth_;
     int clientHeight_;
+    // The outer size asked for last, which may exceed the screen.
+    SIZE outerSize_{};
     BackBuffer picture_;
     // Where the picture and the labels are put together on their way out.
     BackBuffer composition_;

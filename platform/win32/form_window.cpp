@@ -79,7 +79,6 @@ void TForm::Native::UpdateWindowSize() {
     const HWND window = Handle();
     const RECT outer = OuterRectForClient(width, height, kFormStyle, kFormExStyle,
                                           GetMenu(window) != nullptr, dpi_);
-    constexpr UINT kSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     if (IsIconic(window)) {
         // A minimised window keeps the size it is restored to elsewhere.
         WINDOWPLACEMENT placement{};
@@ -91,17 +90,14 @@ void TForm::Native::UpdateWindowSize() {
             placement.rcNormalPosition.top + outer.bottom - outer.top;
         SetWindowPlacement(window, &placement);
     } else {
-        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                     kSizeOnly);
+        ResizeWindow(outer.right - outer.left, outer.bottom - outer.top);
         // A menu bar that wraps onto a second line, or a frame other than the
         // one computed, shows in the client area the window really got.
         RECT client{};
         GetClientRect(window, &client);
         if (client.right != width || client.bottom != height) {
-            RECT now{};
-            GetWindowRect(window, &now);
-            SetWindowPos(window, nullptr, 0, 0, now.right - now.left + width - client.right,
-                         now.bottom - now.top + height - client.bottom, kSizeOnly);
+            ResizeWindow(outerSize_.cx + width - client.right,
+                         outerSize_.cy + height - client.bottom);
         }
     }
     if (picture_.Width() != width || picture_.Height() != height || !picture_.Dc()) {
@@ -114,6 +110,19 @@ void TForm::Native::UpdateWindowSize() {
         Invalidate();
     }
     for (ClientControl* control : controls_) control->LayOut();
+}
+
+void TForm::Native::ResizeWindow(int width, int height) {
+    outerSize_ = SIZE{width, height};
+    SetWindowPos(Handle(), nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Native::OnGetMinMaxInfo(MINMAXINFO& limits) const {
+    // The window has the size of its client area, also where that exceeds
+    // the screen, as it may at a high DPI.
+    limits.ptMaxTrackSize.x = std::max(limits.ptMaxTrackSize.x, outerSize_.cx);
+    limits.ptMaxTrackSize.y = std::max(limits.ptMaxTrackSize.y, outerSize_.cy);
 }
 
 HDC TForm::Native::DrawingDc(const RECT& area) {
@@ -258,6 +267,9 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             break;
         case WM_ERASEBKGND:
             return 1;
+        case WM_GETMINMAXINFO:
+            OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+            return 0;
         case WM_PAINT:
             OnPaintMessage();
             return 0;
