@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Settings of a Wine session's prefix for the window tests of the Windows
+# backend, made once the session has started.
+# Usage: prepare_wine_prefix.sh SESSION_FILE DPI PROGRAM.exe...
+#   DPI         the screen's DPI for the whole prefix (LogPixels; 96 is Wine's own)
+#   PROGRAM.exe programs whose windows Wine handles itself: without a window
+#               manager on the Xvfb, Wine would wait two seconds for one at
+#               every window such a program hides
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../support/wine_tools.sh"
+
+if [[ $# -lt 2 ]]; then
+    echo "usage: $0 SESSION_FILE DPI PROGRAM.exe..." >&2
+    exit 2
+fi
+session_file=$1
+dpi=$2
+shift 2
+if [[ ! -f "$session_file" ]]; then
+    echo "error: no Wine session in $session_file" >&2
+    exit 1
+fi
+read_wine_session "$session_file"
+
+if [[ "$dpi" != 96 ]]; then
+    "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
+fi
+for program in "$@"; do
+    "$WINE" reg add "HKCU\\Software\\Wine\\AppDefaults\\$program\\X11 Driver" /v Managed /d N /f
+done
