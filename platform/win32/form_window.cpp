@@ -42,8 +42,13 @@ bool Intersects(const RECT& a, const RECT& b) {
 }  // namespace
 
 void RegisterFormWindowClass() {
-    RegisterWindowClass(kFormClassName, &TForm::Native::Procedure,
-                        ProgramIcon(SM_CXICON, SM_CYICON), ProgramIcon(SM_CXSMICON, SM_CYSMICON));
+    static const bool registered = [] {
+        RegisterWindowClass(kFormClassName, &TForm::Native::Procedure,
+                            ProgramIcon(SM_CXICON, SM_CYICON),
+                            ProgramIcon(SM_CXSMICON, SM_CYSMICON));
+        return true;
+    }();
+    (void)registered;
 }
 
 TForm::Native::Native(TForm& form)
