@@ -23,9 +23,21 @@ if [[ ! -f "$session_file" ]]; then
 fi
 read_wine_session "$session_file"
 
+# Wine may start processes of its own here (the desktop) that outlive this
+# script; they must not hold on to ctest's output.
+log=$WINE_SESSION_DIR/prepare-prefix.log
+reg_add() {
+    if ! "$WINE" reg add "$@" /f </dev/null >>"$log" 2>&1; then
+        echo "error: wine reg add $* failed" >&2
+        cat "$log" >&2
+        exit 1
+    fi
+}
+
 if [[ "$dpi" != 96 ]]; then
-    "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
+    reg_add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi"
 fi
 for program in "$@"; do
-    "$WINE" reg add "HKCU\\Software\\Wine\\AppDefaults\\$program\\X11 Driver" /v Managed /d N /f
+    reg_add "HKCU\\Software\\Wine\\AppDefaults\\$program\\X11 Driver" /v Managed /d N
 done
+echo "Wine prefix $WINEPREFIX: $dpi DPI, windows of $* handled by Wine"
