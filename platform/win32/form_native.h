@@ -70,7 +70,7 @@ public:
 private:
     enum class Drawing { Idle, PaintCycle };
 
-    void OnPaintMessage();
+    void PaintWhole();
     void OnMouseUp(TMouseButton button, LPARAM position, WPARAM buttonsDown);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnGetMinMaxInfo(MINMAXINFO& limits) const;

@@ -163,16 +163,12 @@ void TForm::Native::RenderFrame() {
 }
 
 void TForm::Native::RepaintNow() {
-    if (!IsWindowVisible(Handle())) return;
-    // Whatever the system meant to paint is painted here.
-    ValidateRect(Handle(), nullptr);
-    RenderFrame();
-    Present(ClientDeviceRect());
-    ReportFirstPaint();
+    if (IsWindowVisible(Handle())) PaintWhole();
 }
 
-void TForm::Native::OnPaintMessage() {
-    // Every system paint renders the whole picture afresh and shows all of it.
+void TForm::Native::PaintWhole() {
+    // Whatever the system meant to paint is painted here: the whole picture,
+    // rendered afresh and shown all at once.
     ValidateRect(Handle(), nullptr);
     RenderFrame();
     Present(ClientDeviceRect());
@@ -276,7 +272,7 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
             return 0;
         case WM_PAINT:
-            OnPaintMessage();
+            PaintWhole();
             return 0;
         case kFlushMessage:
             flushPosted_ = false;

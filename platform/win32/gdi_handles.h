@@ -55,7 +55,8 @@ private:
     HGDIOBJ previous_ = nullptr;
 };
 
-// The device context of a window's client area, released when it goes.
+// The device context of a window's client area (of the screen for no
+// window), released when it goes.
 class WindowDc {
 public:
     explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
