@@ -19,7 +19,7 @@ test_packages=(
   libchm-bin desktop-file-utils appstream dpkg-dev file libx11-dev
   xdg-utils libglib2.0-bin lintian
   valgrind clang-format
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 libstb-dev
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 netpbm libstb-dev
 )
 
 # Google Benchmark for the Windows build, compiled from Debian's source of the
