@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs that are not there yet.
-# Usage: install-deps.sh play|test
+# Usage: install-deps.sh play|test|windows
 set -euo pipefail
 
 build_packages=(
@@ -20,11 +20,14 @@ test_packages=(
   xdg-utils libglib2.0-bin lintian
   valgrind clang-format
 )
+# The Windows program and its packages, cross-built (scripts/windows-packages.sh).
+windows_packages=(cmake make fp-utils g++-mingw-w64-x86-64-posix nsis)
 
 case "${1:-}" in
   play) wanted=("${build_packages[@]}" "${play_packages[@]}") ;;
-  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 play|test|windows" >&2; exit 2 ;;
 esac
 
 missing=()
