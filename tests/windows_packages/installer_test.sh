@@ -79,8 +79,10 @@ expect_installed() {
   local unix_shortcut
   unix_shortcut=$(unix_path "$shortcut")
   [[ -f "$unix_shortcut" ]] || fail "no shortcut $shortcut"
+  # Among the shortcut's strings, the program's full path is the location of
+  # its icon; the target, stored otherwise, is tried by play_from_shortcut.
   holds_utf16_text "$unix_shortcut" "$folder\\orlena.exe" ||
-    fail "the shortcut names neither the program nor its icon in $folder"
+    fail "the shortcut does not take its icon from $folder\\orlena.exe"
 
   expect_value DisplayName "$title"
   expect_value DisplayIcon "$folder\\orlena.exe,0"
