@@ -2,6 +2,8 @@
 # Installs what is missing, then builds and runs every test twice: a Release
 # build with warnings as errors, and a Debug build under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak detection on), in which any report fails.
+# Then the Windows builds: 64-bit, with its tests run under Wine, and 32-bit,
+# built only.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -24,3 +26,14 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppress
 # The end-to-end and packaging tests start the Release program as a player
 # would, and the soaks are sized for a Release build; they all ran above.
 ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --label-exclude 'e2e|packaging|soak|valgrind'
+
+echo "== Windows x86_64 build, tests under Wine"
+cmake -S . -B build/win64 --toolchain cmake/toolchain-mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON
+cmake --build build/win64 --parallel "$jobs"
+ctest --test-dir build/win64 --output-on-failure --parallel "$jobs"
+
+echo "== Windows i686 build (built, not run)"
+cmake -S . -B build/win32 --toolchain cmake/toolchain-mingw-w64-i686.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON -DORLENA_BUILD_BENCH=OFF
+cmake --build build/win32 --parallel "$jobs"

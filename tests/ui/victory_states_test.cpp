@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <cstddef>
 #include <vector>
@@ -177,11 +176,13 @@ TEST_F(VictoryStatesTest, AWonGameShowsTheLabelAtOnceAndFireworksSoonAndExitEnds
                                   PixelColor(sky, kPileLeft + 40, kPileTop + 48) == kNightSky;
         return cardsCovered && CountPixels(sky, kNightSky) < sky.width() * sky.height();
     };
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(QTest::qWaitFor(fireworksShown, 5000))
-        << "no fireworks after " << clock.elapsed() << " ms";
+    // The real timers take their time: 112 fade ticks of 30 ms at the very
+    // least, longer on a loaded machine. What counts is that the fade ends
+    // and the fireworks follow, not how fast.
+    EXPECT_TRUE(ProcessEventsUntil([] { return !Form1->Fade_Timer.Running(); }))
+        << "the fade never ended";
     EXPECT_FALSE(Form1->Win_lbl.Visible());
+    EXPECT_TRUE(ProcessEventsUntil(fireworksShown)) << "no fireworks after the fade";
 
     QTimer::singleShot(0, [] { ActionOf(Form1->mnu_Exit)->trigger(); });
     Application->Run();

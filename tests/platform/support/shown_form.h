@@ -8,9 +8,12 @@
 #include "platform/form.h"
 #include "qt_native.h"
 
-// Handles events until `done` holds, for at most two seconds; true if it did.
+// Handles events until `done` holds; true if it did. It returns as soon as
+// `done` holds: the deadline only keeps a broken test from hanging, and is
+// far beyond what a loaded machine or a sanitizer build needs.
+inline constexpr int kHangGuardMs = 60000;
 inline bool ProcessEventsUntil(const std::function<bool()>& done) {
-    return QTest::qWaitFor(done, 2000);
+    return QTest::qWaitFor(done, kHangGuardMs);
 }
 
 // Lets every queued event (paints, flushes) run.

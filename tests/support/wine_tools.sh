@@ -1,0 +1,57 @@
+# Sourced by the scripts that run Windows programs under Wine.
+#
+# Sets WINE and WINESERVER to Debian's Wine (the commands of the wine package
+# where it is installed, else those of wine64) and exports the settings every
+# Wine process of the tests shares. Session files hold the variables of one
+# Wine session (see wine_session.sh) as shell assignments.
+
+if [[ -x /usr/bin/wine ]]; then
+    WINE=/usr/bin/wine
+    WINESERVER=/usr/bin/wineserver
+else
+    WINE=/usr/lib/wine/wine64
+    WINESERVER=/usr/lib/wine/wineserver
+fi
+if [[ ! -x "$WINE" || ! -x "$WINESERVER" ]]; then
+    echo "error: Wine is not installed (no $WINE or $WINESERVER): run scripts/install-deps.sh test" >&2
+    return 1
+fi
+
+export WINEDEBUG=-all
+# No prompts to install Mono or Gecko into a new prefix, and no desktop menu
+# entries made for its programs.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# write_wine_session FILE records WINE_SESSION_DIR, WINEPREFIX, DISPLAY and
+# XVFB_PID; it replaces FILE whole, so a reader never sees half of it.
+write_wine_session() {
+    local file=$1
+    {
+        printf 'WINE_SESSION_DIR=%q\n' "${WINE_SESSION_DIR:-}"
+        printf 'WINEPREFIX=%q\n' "${WINEPREFIX:-}"
+        printf 'DISPLAY=%q\n' "${DISPLAY:-}"
+        printf 'XVFB_PID=%q\n' "${XVFB_PID:-}"
+    } >"$file.new"
+    mv "$file.new" "$file"
+}
+
+# read_wine_session FILE sets and exports the variables write_wine_session
+# recorded, and keeps Wine inside the session folder (see use_wine_session_dir).
+read_wine_session() {
+    local file=$1
+    WINE_SESSION_DIR='' WINEPREFIX='' DISPLAY='' XVFB_PID=''
+    # shellcheck source=/dev/null
+    source "$file"
+    export WINEPREFIX DISPLAY
+    use_wine_session_dir
+}
+
+# Wine keeps its server's socket folder under TMPDIR and links the prefix's
+# user folders to HOME; both point into WINE_SESSION_DIR, so that the session
+# leaves nothing behind once that folder is removed.
+use_wine_session_dir() {
+    if [[ -n "$WINE_SESSION_DIR" ]]; then
+        export TMPDIR=$WINE_SESSION_DIR HOME=$WINE_SESSION_DIR/home
+        mkdir -p "$HOME"
+    fi
+}
