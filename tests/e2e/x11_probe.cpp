@@ -4,6 +4,10 @@
 //   x11_probe close WINDOW                 asks the window to close the way a
 //       window manager does, with a WM_DELETE_WINDOW message; destroying the
 //       window instead would skip the program's own close.
+//   x11_probe cell WINDOW X Y SHEET.ppm W H
+//       prints the index of the first W x H cell of the picture sheet (cells
+//       counted row by row from the top left) whose pixels all equal the
+//       window's W x H area at (X, Y), or -1 when none does.
 // WINDOW is a window id, decimal or 0x-prefixed hexadecimal; X and Y are
 // pixels of the window.
 #include <X11/Xlib.h>
@@ -12,8 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +91,81 @@ int Save(Display* display, Window window, const char* path) {
     return std::fclose(file) == 0 ? 0 : Fail(std::string("cannot write ") + path);
 }
 
+// A binary PPM (P6, maxval 255) as rows of red, green and blue bytes.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+bool ReadPpm(const char* path, Picture& picture) {
+    std::ifstream file(path, std::ios::binary);
+    std::string magic;
+    int maxval = 0;
+    file >> magic;
+    // Comment lines may come between the header's numbers.
+    const auto skipComments = [&file] {
+        file >> std::ws;
+        while (file.peek() == '#') {
+            file.ignore(1 << 20, '\n');
+            file >> std::ws;
+        }
+    };
+    skipComments();
+    file >> picture.width;
+    skipComments();
+    file >> picture.height;
+    skipComments();
+    file >> maxval;
+    file.get();
+    if (!file || magic != "P6" || maxval != 255 || picture.width <= 0 || picture.height <= 0) {
+        return false;
+    }
+    picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+    file.read(reinterpret_cast<char*>(picture.rgb.data()),
+              static_cast<std::streamsize>(picture.rgb.size()));
+    return static_cast<bool>(file);
+}
+
+int FindCell(Display* display, Window window, int count, char** arguments) {
+    unsigned long x = 0, y = 0, width = 0, height = 0;
+    if (count != 5 || !ParseNumber(arguments[0], x) || !ParseNumber(arguments[1], y) ||
+        !ParseNumber(arguments[3], width) || !ParseNumber(arguments[4], height) || width == 0 ||
+        height == 0) {
+        return Fail("cell needs X Y SHEET.ppm W H");
+    }
+    Picture sheet;
+    if (!ReadPpm(arguments[2], sheet)) return Fail(std::string("not a P6 PPM: ") + arguments[2]);
+    const ImagePtr image = GrabWindow(display, window);
+    if (!image) return Fail("cannot read the window's picture");
+    if (x + width > static_cast<unsigned long>(image->width) ||
+        y + height > static_cast<unsigned long>(image->height)) {
+        return Fail("the area lies outside the window");
+    }
+    const int columns = sheet.width / static_cast<int>(width);
+    const int rows = sheet.height / static_cast<int>(height);
+    for (int cell = 0; cell < columns * rows; ++cell) {
+        const int left = (cell % columns) * static_cast<int>(width);
+        const int top = (cell / columns) * static_cast<int>(height);
+        bool same = true;
+        for (int dy = 0; same && dy < static_cast<int>(height); ++dy) {
+            for (int dx = 0; same && dx < static_cast<int>(width); ++dx) {
+                unsigned char rgb[3];
+                Rgb(image.get(), static_cast<int>(x) + dx, static_cast<int>(y) + dy, rgb);
+                const std::size_t at =
+                    (static_cast<std::size_t>(top + dy) * sheet.width + left + dx) * 3;
+                same = std::memcmp(rgb, &sheet.rgb[at], 3) == 0;
+            }
+        }
+        if (same) {
+            std::printf("%d\n", cell);
+            return 0;
+        }
+    }
+    std::printf("-1\n");
+    return 0;
+}
+
 int Close(Display* display, Window window) {
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
@@ -105,7 +186,7 @@ int Close(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return Fail("usage: x11_probe pixels|save|close WINDOW ...");
+    if (argc < 3) return Fail("usage: x11_probe pixels|save|close|cell WINDOW ...");
     unsigned long window = 0;
     if (!ParseNumber(argv[2], window) || window == 0) return Fail("not a window id");
     Display* display = XOpenDisplay(nullptr);
@@ -118,8 +199,10 @@ int main(int argc, char** argv) {
         result = Save(display, window, argv[3]);
     } else if (std::strcmp(argv[1], "close") == 0 && argc == 3) {
         result = Close(display, window);
+    } else if (std::strcmp(argv[1], "cell") == 0) {
+        result = FindCell(display, window, argc - 3, argv + 3);
     } else {
-        result = Fail("usage: x11_probe pixels|save|close WINDOW ...");
+        result = Fail("usage: x11_probe pixels|save|close|cell WINDOW ...");
     }
     XCloseDisplay(display);
     return result;

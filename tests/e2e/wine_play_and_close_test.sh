@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Plays the Windows program under Wine as a player would, in the Wine session
+# of the test run (its private Xvfb, no window manager): finds the window by
+# its title, checks the client area, compares the first deal pixel for pixel
+# with the cells of the card sheet at their places, draws a fourth card by
+# clicking the pile, closes the window the way a window manager does, and
+# expects exit code 0.
+# Usage: wine_play_and_close_test.sh SESSION_FILE ORLENA_EXE X11_PROBE CARD_SHEET_PNG ARTIFACT_DIR
+set -euo pipefail
+session_file=$1
+program=$2
+probe=$3
+sheet_png=$4
+artifacts=$5
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../support/wine_tools.sh"
+read_wine_session "$session_file"
+
+readonly green=008000 white=FFFFFF title='Пасьянс "Орлены Вей"'
+readonly card_width=71 card_height=96 back_6=41
+workdir=$(mktemp -d "$WINE_SESSION_DIR/e2e.XXXXXX")
+program_pid=
+
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -n "${window:-}" ]] && "$probe" save "$window" "$artifacts/wine_e2e_failure.ppm" &&
+        echo "window picture: $artifacts/wine_e2e_failure.ppm" >&2
+    [[ -s "$workdir/program.log" ]] && echo "program's output: $(cat "$workdir/program.log")" >&2
+    exit 1
+}
+
+sheet=$workdir/cards.ppm
+pngtopnm "$sheet_png" >"$sheet" || fail "cannot read the card sheet $sheet_png"
+
+"$WINE" "$program" </dev/null >"$workdir/program.log" 2>&1 &
+program_pid=$!
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) ||
+    fail "no window titled $title appeared"
+
+# Without a window manager the X window holds the menu bar over the client
+# area. Once the deal is painted, the first row of table green is the client
+# area's top and the pile's bottom card shows its white corner below it.
+painted_menu_height() {
+    local y
+    for y in $(seq 0 60); do
+        [[ $("$probe" pixels "$window" 300 "$y") == "$green" ]] || continue
+        [[ $("$probe" pixels "$window" 619 $((314 + y))) == "$white" ]] && echo "$y"
+        return 0
+    done
+}
+menu=
+for _ in $(seq 600); do
+    menu=$(painted_menu_height)
+    [[ -n "$menu" ]] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+    sleep 0.05
+done
+[[ -n "$menu" ]] || fail "no painted deal below the menu bar within 30 s"
+
+width=$(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')
+height=$(xwininfo -id "$window" | awk '/^ *Height:/ {print $2}')
+[[ "$width" == 704 ]] || fail "client width $width, expected 704"
+[[ $((height - menu)) == 444 ]] || fail "client height $((height - menu)), expected 444"
+
+# The index of the sheet cell that the card-sized area at client (x, y)
+# shows exactly, or -1.
+cell_at() { "$probe" cell "$window" "$1" $(($2 + menu)) "$sheet" "$card_width" "$card_height"; }
+
+# The row's first three cards are three different faces; the pile's top card,
+# drawn last, shows back 6 whole.
+faces=()
+for left in 6 82 158; do
+    face=$(cell_at "$left" 6)
+    ((face >= 0 && face < 36)) || fail "the card at ($left, 6) is not a face of the sheet ($face)"
+    faces+=("$face")
+done
+[[ $(printf '%s\n' "${faces[@]}" | sort -u | wc -l) == 3 ]] ||
+    fail "the deal repeats a card: ${faces[*]}"
+[[ $(cell_at 629 324) == "$back_6" ]] || fail "the pile's top card at (629, 324) is not back 6"
+[[ $(cell_at 234 6) == -1 ]] || fail "a fourth card before any draw"
+
+xdotool mousemove --window "$window" 650 $((350 + menu)) click 1
+fourth=-1
+for _ in $(seq 600); do
+    fourth=$(cell_at 234 6)
+    [[ "$fourth" != -1 ]] && break
+    sleep 0.05
+done
+((fourth >= 0 && fourth < 36)) || fail "no fourth face at (234, 6) after clicking the pile"
+for face in "${faces[@]}"; do
+    [[ "$face" != "$fourth" ]] || fail "the fourth card repeats the face $face"
+done
+"$probe" save "$window" "$artifacts/wine_e2e_after_draw.ppm"
+
+"$probe" close "$window"
+status=0
+timeout 60 tail --pid="$program_pid" -f /dev/null || fail "the program still runs 60 s after the close request"
+wait "$program_pid" || status=$?
+program_pid=
+[[ $status == 0 ]] || fail "exit code $status, expected 0"
+echo "PASS: window found, client 704 x 444, deal (faces ${faces[*]}, pile back 6) shown" \
+    "pixel for pixel, face $fourth drawn by click, closed with exit code 0"
