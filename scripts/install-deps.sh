@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs that are not there yet.
-# Usage: install-deps.sh play|test
+# Usage: install-deps.sh play|test|windows
 set -euo pipefail
 
 build_packages=(
@@ -19,8 +19,10 @@ test_packages=(
   libchm-bin desktop-file-utils appstream dpkg-dev file libx11-dev
   xdg-utils libglib2.0-bin lintian
   valgrind clang-format
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 netpbm libstb-dev
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 netpbm libstb-dev locales
 )
+# The Windows program and its packages, cross-built (scripts/windows-packages.sh).
+windows_packages=(cmake make fp-utils g++-mingw-w64-x86-64-posix libstb-dev nsis)
 
 # Google Benchmark for the Windows build, compiled from Debian's source of the
 # version the Linux build uses (libbenchmark-dev 1.7.1-1). Its SHA-256 is the
@@ -31,8 +33,9 @@ source_cache=/var/cache/orlena
 
 case "${1:-}" in
   play) wanted=("${build_packages[@]}" "${play_packages[@]}") ;;
-  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 play|test|windows" >&2; exit 2 ;;
 esac
 
 require_root() {
