@@ -33,7 +33,9 @@ cmake -S . -B build/win64 --toolchain cmake/toolchain-mingw-w64-x86_64.cmake \
 cmake --build build/win64 --parallel "$jobs"
 ctest --test-dir build/win64 --output-on-failure --parallel "$jobs"
 
-echo "== Windows i686 build (built, not run)"
+# The 32-bit program, as the game first ran: it must compile and link; wine64
+# alone cannot run it, so its tests are not built.
+echo "== Windows i686 program (built, not run)"
 cmake -S . -B build/win32 --toolchain cmake/toolchain-mingw-w64-i686.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON -DORLENA_BUILD_BENCH=OFF
-cmake --build build/win32 --parallel "$jobs"
+  -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON -DORLENA_BUILD_TESTS=OFF -DORLENA_BUILD_BENCH=OFF
+cmake --build build/win32 --parallel "$jobs" --target orlena

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program under Xvfb several times and prints the median
 # time from launch to its first painted deal and its peak resident memory.
+# A Windows program (PROGRAM.exe) runs under Wine, in a Wine session of its
+# own that is ready before the first run: the time then includes starting
+# the program under Wine, not making the Wine prefix.
 # The program reports the wall-clock time of its first paint, and the
 # processor time it used until then, on stderr when ORLENA_REPORT_FIRST_PAINT
 # is set; peak memory is the kernel's VmHWM, read once the deal is on the
@@ -13,18 +16,30 @@ program=$1
 runs=${2:-9}
 
 readonly target_ms=100 target_mb=40
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/private_xvfb.sh"
+support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tests/support" && pwd)
+source "$support/private_xvfb.sh"
 workdir=$(mktemp -d)
 program_pid=
+launcher=()
+wine_session=
 
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n "$wine_session" ]] && bash "$support/wine_session.sh" stop "$wine_session"
     stop_private_xvfb
     rm -rf "$workdir"
 }
 trap cleanup EXIT
 
-start_private_xvfb "$workdir" || exit 1
+if [[ "$program" == *.exe ]]; then
+    source "$support/wine_tools.sh"
+    wine_session=$workdir/wine-session.env
+    bash "$support/wine_session.sh" start "$wine_session" >/dev/null
+    read_wine_session "$wine_session"
+    launcher=("$WINE")
+else
+    start_private_xvfb "$workdir" || exit 1
+fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -34,11 +49,11 @@ peak_kb=()
 for run in $(seq "$runs"); do
     log="$workdir/run$run.log"
     launched=$(date +%s%N)
-    ORLENA_REPORT_FIRST_PAINT=1 "$program" 2>"$log" &
+    ORLENA_REPORT_FIRST_PAINT=1 "${launcher[@]}" "$program" 2>"$log" &
     program_pid=$!
     painted=
     for _ in $(seq 2000); do
-        read -r painted processor < <(awk '/^orlena: first paint / { print $4, $5; exit }' "$log") ||
+        read -r painted processor < <(awk '/^orlena: first paint / { sub(/\r$/, ""); print $4, $5; exit }' "$log") ||
             true
         [[ -n "$painted" ]] && break
         sleep 0.005
