@@ -8,19 +8,16 @@
 
 namespace {
 
-TEST(Files, OnlyARegularFileExists) {
+TEST(Files, ALinkToARegularFileExists) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string root = dir.path().toStdString();
     std::ofstream(root + "/Orlena.chm") << "x";
-    std::filesystem::create_directory(root + "/folder.chm");
     std::filesystem::create_symlink(root + "/Orlena.chm", root + "/link.chm");
+    std::filesystem::create_directory_symlink(root, root + "/folder.chm");
 
-    EXPECT_TRUE(FileExists(root + "/Orlena.chm"));
     EXPECT_TRUE(FileExists(root + "/link.chm"));
-    EXPECT_FALSE(FileExists(root + "/folder.chm"));
-    EXPECT_FALSE(FileExists(root + "/missing.chm"));
-    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FileExists(root + "/folder.chm")) << "a link to a folder";
 }
 
 TEST(Files, ApplicationFolderHoldsTheRunningExecutable) {

@@ -28,10 +28,10 @@
 #include "platform/files.h"
 #include "qt_native.h"
 #include "scripted_random.h"
-#include "shown_form.h"
 #include "ui/form1.h"
 #include "ui/table_geometry.h"
 #include "ui/window_texts.h"
+#include "window_test_support.h"
 
 // Random mouse releases, menu commands and victory timer ticks on the real
 // main window, with the game's and the window's invariants checked after
@@ -101,7 +101,7 @@ public:
     // Runs until `releases` mouse releases have been made; false, with the
     // failure reported, as soon as an invariant breaks.
     bool Run(long releases) {
-        ActionOf(Form1->mnu_New_Game)->trigger();
+        Choose(*Form1, Form1->mnu_New_Game);
         while (ReleasesSoFar() < releases) {
             ++figures_.events;
             const std::size_t boxesBefore = closer_.boxes().size();
@@ -206,10 +206,10 @@ private:
             &Form1->mnuShirt5, &Form1->mnuShirt6, &Form1->mnuShirt7};
         switch (Below(10)) {
             case 0:
-                ActionOf(Form1->mnu_New_Game)->trigger();
+                Choose(*Form1, Form1->mnu_New_Game);
                 return "New game";
             case 1:
-                ActionOf(Form1->mnu_About)->trigger();
+                Choose(*Form1, Form1->mnu_About);
                 return "About";
             case 2: {
                 helpThere_ = OneIn(2);
@@ -219,29 +219,29 @@ private:
                     std::filesystem::remove(help_);
                 }
                 rulesChosen_ = true;
-                ActionOf(Form1->mnu_Rules)->trigger();
+                Choose(*Form1, Form1->mnu_Rules);
                 return helpThere_ ? "Rules, help file there" : "Rules, no help file";
             }
             default: {
                 const int n = Below(7) + 1;
                 chosenBack_ = n;
-                ActionOf(*backs[n - 1])->trigger();
+                Choose(*Form1, *backs[n - 1]);
                 return Text("card back ", n);
             }
         }
     }
 
     std::string MouseRelease() {
-        static constexpr std::array<Qt::MouseButton, 3> kButtons = {Qt::LeftButton, Qt::RightButton,
-                                                                    Qt::MiddleButton};
+        static constexpr std::array<TMouseButton, 3> kButtons = {
+            TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle};
         const int kind = Below(10);
         const std::size_t button = kind < 8 ? 0 : static_cast<std::size_t>(kind - 7);
         const QPoint release = MousePoint();
         // Mostly a plain click; now and then the press was elsewhere.
         const QPoint press = OneIn(10) ? MousePoint() : release;
         ++figures_.releases[button];
-        PressAt(*Form1, kButtons[button], press);
-        ReleaseAt(*Form1, kButtons[button], release);
+        PressAt(*Form1, kButtons[button], press.x(), press.y());
+        ReleaseAt(*Form1, kButtons[button], release.x(), release.y());
         static constexpr std::array<const char*, 3> kNames = {"left", "right", "middle"};
         return std::string(kNames[button]) + " release at (" + std::to_string(release.x()) + ", " +
                std::to_string(release.y()) + ")";
@@ -357,19 +357,17 @@ private:
         bool missingHelpShown = false;
         for (std::size_t k = boxesBefore; k < boxes.size(); ++k) {
             const SeenBox& box = boxes[k];
-            if (box.icon != QMessageBox::NoIcon || box.buttonCount != 1)
-                return std::string("a box with an icon or more buttons: ") + box.text.toStdString();
+            if (box.icon != SeenIcon::None || box.buttonCount != 1)
+                return std::string("a box with an icon or more buttons: ") + box.text;
             if (box.caption == "Пасьянс не сошёлся !") {
                 ++figures_.lostBoxes;
             } else if (box.caption == "About...") {
                 ++figures_.aboutBoxes;
-            } else if (box.caption == QString::fromUtf8(kTitle.data(), kTitle.size()) &&
-                       box.text.toStdString() == kHelpMissingText) {
+            } else if (box.caption == kTitle && box.text == kHelpMissingText) {
                 missingHelpShown = true;
                 ++figures_.helpMissing;
             } else {
-                return std::string("an unexpected box \"") + box.caption.toStdString() +
-                       "\": " + box.text.toStdString();
+                return std::string("an unexpected box \"") + box.caption + "\": " + box.text;
             }
         }
         const std::size_t opened = opener_.opened.size() - openedBefore;

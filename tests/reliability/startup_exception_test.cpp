@@ -35,9 +35,10 @@ TEST(ProgramEntryTest, AFailureWhileTheWindowIsBuiltIsShownAndTheProgramEndsWith
         ASSERT_EQ(closer.boxes().size(), 1u) << failure.kind;
         const SeenBox& box = closer.boxes()[0];
         EXPECT_EQ(box.caption, "Пасьянс \"Орлены Вей\"");
-        EXPECT_EQ(box.text.toStdString(), failure.shown);
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
-        EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        EXPECT_EQ(box.text, failure.shown);
+        EXPECT_EQ(box.icon, SeenIcon::Error);
+        EXPECT_EQ(box.buttonCount, 1);
+        EXPECT_TRUE(box.okButton);
         EXPECT_TRUE(windowsShown.isEmpty())
             << "no window besides the box: " << windowsShown.join(", ").toStdString();
     }

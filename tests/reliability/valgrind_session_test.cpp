@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QPoint>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -10,10 +8,10 @@
 #include "modal_box_closer.h"
 #include "platform/application.h"
 #include "qt_native.h"
-#include "shown_form.h"
 #include "ui/form1.h"
 #include "ui/table_geometry.h"
 #include "ui/window_texts.h"
+#include "window_test_support.h"
 
 // One session of the real main window, run under valgrind on a real X server
 // by valgrind_test.sh: start-up, a few moves and commands, a won game whose
@@ -25,8 +23,9 @@ namespace {
 constexpr int kPatienceMs = 120000;
 constexpr int kFireworksWatchMs = 2000;
 
-QPoint Middle(const TRect& rect) {
-    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+void ClickAtMiddle(const TRect& rect) {
+    ClickAt(*Form1, TMouseButton::mbLeft, (rect.Left + rect.Right) / 2,
+            (rect.Top + rect.Bottom) / 2);
 }
 
 TEST(ValgrindSession, StartPlayWinWatchTheFireworksAndExit) {
@@ -36,18 +35,18 @@ TEST(ValgrindSession, StartPlayWinWatchTheFireworksAndExit) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*Form1), kPatienceMs));
     ModalBoxCloser closer;
 
-    for (int draw = 0; draw < 3; ++draw) ClickAt(*Form1, Qt::LeftButton, Middle(kDeckRect));
-    ClickAt(*Form1, Qt::RightButton, QPoint(400, 300));
-    ClickAt(*Form1, Qt::LeftButton, Middle(CardRect(1)));
-    ActionOf(Form1->mnuShirt3)->trigger();
-    ActionOf(Form1->mnu_About)->trigger();
+    for (int draw = 0; draw < 3; ++draw) ClickAtMiddle(kDeckRect);
+    ClickAt(*Form1, TMouseButton::mbRight, 400, 300);
+    ClickAtMiddle(CardRect(1));
+    Choose(*Form1, Form1->mnuShirt3);
+    Choose(*Form1, Form1->mnu_About);
     EXPECT_EQ(table.size() + deck.size() + static_cast<std::size_t>(chainCount), 36u);
 
     // The game's last removal: the outer cards share suit 0.
     deck.clear();
     table = {Card(0, 0), Card(1, 5), Card(0, 3)};
     chainCount = kCardCount - 3;
-    ClickAt(*Form1, Qt::LeftButton, Middle(CardRect(1)));
+    ClickAtMiddle(CardRect(1));
     ASSERT_EQ(Form1->StatusBar.PanelText(3), " П о б е д а !!!");
 
     ASSERT_TRUE(QTest::qWaitFor([] { return Form1->SalutTimer.Running(); }, kPatienceMs))
@@ -55,7 +54,7 @@ TEST(ValgrindSession, StartPlayWinWatchTheFireworksAndExit) {
     QTest::qWait(kFireworksWatchMs);
     EXPECT_FALSE(Form1->Fireworks.shells().empty() && Form1->Fireworks.particles().empty());
 
-    QTimer::singleShot(0, [] { ActionOf(Form1->mnu_Exit)->trigger(); });
+    QTimer::singleShot(0, [] { Choose(*Form1, Form1->mnu_Exit); });
     Application->Run();
     EXPECT_TRUE(Application->Terminated());
     Application->DestroyMainForm();

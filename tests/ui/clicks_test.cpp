@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ClicksTest, EachReleaseRunsTheOperationUnderIt) {
     Show();
-    auto left = [](int x, int y) { return [=] { ClickAt(*Form1, Qt::LeftButton, QPoint(x, y)); }; };
+    auto left = [](int x, int y) { return [=] { ClickAt(*Form1, TMouseButton::mbLeft, x, y); }; };
     // No two neighbours of a middle card match in this row.
     const std::vector<Card> three = {Card(0, 0), Card(1, 5), Card(2, 3)};
     const std::vector<Card> matching = {Card(0, 0), Card(1, 5), Card(0, 3)};
@@ -76,15 +76,15 @@ TEST_F(ClicksTest, EachReleaseRunsTheOperationUnderIt) {
         {"the last card", 33, three, left(200, 50), Outcome::Nothing},
         {"a middle card whose neighbours match", 33, matching, left(100, 50), Outcome::Removed},
         {"the right button on empty table", 33, three,
-         [] { ClickAt(*Form1, Qt::RightButton, QPoint(400, 300)); }, Outcome::Finished},
+         [] { ClickAt(*Form1, TMouseButton::mbRight, 400, 300); }, Outcome::Finished},
         {"the right button on the pile", 33, three,
-         [] { ClickAt(*Form1, Qt::RightButton, QPoint(650, 350)); }, Outcome::Finished},
+         [] { ClickAt(*Form1, TMouseButton::mbRight, 650, 350); }, Outcome::Finished},
         {"the middle button on the first card", 33, three,
-         [] { ClickAt(*Form1, Qt::MiddleButton, QPoint(20, 20)); }, Outcome::Finished},
+         [] { ClickAt(*Form1, TMouseButton::mbMiddle, 20, 20); }, Outcome::Finished},
         {"a press on the pile released on a middle card", 33, matching,
          [] {
-             PressAt(*Form1, Qt::LeftButton, QPoint(650, 350));
-             ReleaseAt(*Form1, Qt::LeftButton, QPoint(100, 50));
+             PressAt(*Form1, TMouseButton::mbLeft, 650, 350);
+             ReleaseAt(*Form1, TMouseButton::mbLeft, 100, 50);
          },
          Outcome::Removed},
         {"card 35 of a full row, inside the deck rectangle", 0, full, left(650, 350),

@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 #include "platform/exception.h"
 #include "qt_native.h"
+#include "screen_grab.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(PaintingTest, TheTenthCardOpensTheSecondGridRow) {
 
 TEST_F(PaintingTest, ChoosingBackThreeChecksItAloneAndRepaintsThePileAtOnce) {
     Show();
-    ActionOf(Form1->mnuShirt3)->trigger();
+    Choose(*Form1, Form1->mnuShirt3);
 
     EXPECT_EQ(backImage, 38);
     EXPECT_EQ(ScreenCardAt(629, 324), CardImage(38)) << "repainted before returning";

@@ -9,6 +9,7 @@
 #include "game/card.h"
 #include "game/game_state.h"
 #include "main_window_fixture.h"
+#include "screen_grab.h"
 #include "ui/table_geometry.h"
 
 // The real main window, with the victory sequence driven by calling its

@@ -9,6 +9,7 @@
 #include "fireworks/vector.h"
 #include "platform/qt/ellipse_cache.h"
 #include "qt_native.h"
+#include "screen_grab.h"
 #include "victory_fixture.h"
 
 namespace {

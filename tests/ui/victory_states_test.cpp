@@ -9,6 +9,7 @@
 #include "fireworks/particles.h"
 #include "game/texts.h"
 #include "qt_native.h"
+#include "screen_grab.h"
 #include "ui/form1_layout.h"
 #include "victory_fixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(VictoryStatesTest, ANewGameDuringTheFadeLetsTheFadeRunOnToFireworksOverTh
     WinByClick();
     for (int tick = 0; tick < 50; ++tick) Form1->Fade_TimerTimer();
 
-    ActionOf(Form1->mnu_New_Game)->trigger();
+    Choose(*Form1, Form1->mnu_New_Game);
     EXPECT_EQ(deck.size(), 33u);
     EXPECT_EQ(Form1->Color(), clGreen);
     EXPECT_TRUE(Form1->Win_lbl.Visible());
@@ -130,7 +131,7 @@ TEST_F(VictoryStatesTest, ANewGameDuringTheFireworksStopsThemAndFreezesThePartic
     ASSERT_FALSE(Form1->Fireworks.shells().empty());
     const std::vector<Point> frozen = Positions(Form1->Fireworks);
 
-    ActionOf(Form1->mnu_New_Game)->trigger();
+    Choose(*Form1, Form1->mnu_New_Game);
     for (const TTimer* timer : {&Form1->SalutTimer, &Form1->ShellTimer}) {
         EXPECT_FALSE(timer->Enabled());
         EXPECT_FALSE(timer->Running());
@@ -164,7 +165,7 @@ TEST_F(VictoryStatesTest, AWonGameShowsTheLabelAtOnceAndFireworksSoonAndExitEnds
     table = {Card(0, 0), Card(1, 5), Card(0, 3)};
     chainCount = 33;
     const TRect middle = CardRect(1);
-    ClickAt(*Form1, Qt::LeftButton, QPoint(middle.Left + 20, middle.Top + 20));
+    ClickAt(*Form1, TMouseButton::mbLeft, middle.Left + 20, middle.Top + 20);
     EXPECT_TRUE(Form1->Win_lbl.Visible());
     EXPECT_TRUE(Form1->Fade_Timer.Running());
 
@@ -184,7 +185,7 @@ TEST_F(VictoryStatesTest, AWonGameShowsTheLabelAtOnceAndFireworksSoonAndExitEnds
     EXPECT_FALSE(Form1->Win_lbl.Visible());
     EXPECT_TRUE(ProcessEventsUntil(fireworksShown)) << "no fireworks after the fade";
 
-    QTimer::singleShot(0, [] { ActionOf(Form1->mnu_Exit)->trigger(); });
+    QTimer::singleShot(0, [] { Choose(*Form1, Form1->mnu_Exit); });
     Application->Run();
     EXPECT_TRUE(Application->Terminated());
 }

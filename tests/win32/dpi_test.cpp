@@ -5,8 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "message_pump.h"
-#include "mouse_input.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/image_list.h"
@@ -15,6 +13,7 @@
 #include "platform/status_bar.h"
 #include "platform/win32/image_list_native.h"
 #include "win32_native.h"
+#include "window_test_support.h"
 
 // The layer counts logical pixels, Windows device pixels at the window's
 // DPI. These tests hold at any DPI: run in a Wine prefix of 96 DPI and in one
@@ -167,7 +166,7 @@ TEST_F(DpiTest, AChangeOfDpiScalesTheWindowItsPictureAndItsControls) {
     suggested.bottom = suggested.top + 2 * (suggested.bottom - suggested.top);
     SendMessageW(WindowOf(form), WM_DPICHANGED, MAKEWPARAM(doubled, doubled),
                  reinterpret_cast<LPARAM>(&suggested));
-    SettleMessages();
+    SettleEvents();
 
     ExpectScaledTo(doubled);
     ExpectDrawingScaledTo(doubled);

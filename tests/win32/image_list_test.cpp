@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "platform/exception.h"
+#include "exception_message.h"
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/image_list_native.h"
 #include "resources/win32/resource_ids.h"
@@ -14,77 +13,12 @@ namespace {
 
 constexpr TColor kTable = 0x008000;
 
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Exception& error) {
-        return error.what();
-    }
-    return "(no exception)";
-}
-
 // A green picture of `width` x `height` device pixels.
 void Table(BackBuffer& target, int width, int height) {
     target.Resize(width, height);
     const RECT all{0, 0, width, height};
     SetDCBrushColor(target.Dc(), kTable);
     FillRect(target.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
-
-RECT CellArea(int x, int y, int scale) {
-    return RECT{x * scale, y * scale, (x + TImageList::kImageWidth) * scale,
-                (y + TImageList::kImageHeight) * scale};
-}
-
-// Images at points inside the target and across each of its edges, where
-// only the part on the target is drawn.
-struct DrawCase {
-    int index;
-    int x;
-    int y;
-};
-const DrawCase kDrawCases[] = {
-    {0, 0, 0}, {19, 37, 21}, {35, 129, 54}, {36, -30, 10}, {41, 150, 100}, {42, 20, -40},
-};
-
-// Draws each case at the sheet's own scale and checks every device pixel of
-// a 200 x 150 target: the sheet's cell inside the image's area, the table
-// outside it.
-void ExpectDrawnPixelForPixel(double ratio, int scale) {
-    const TImageList images(ratio);
-    ASSERT_EQ(images.GetNative().Scale(), scale);
-    for (const DrawCase& drawCase : kDrawCases) {
-        BackBuffer target;
-        Table(target, 200 * scale, 150 * scale);
-        const RECT area = CellArea(drawCase.x, drawCase.y, scale);
-        images.GetNative().Draw(target.Dc(), area, drawCase.index);
-        const int cellLeft =
-            (drawCase.index % TImageList::kSheetColumns) * TImageList::kImageWidth * scale;
-        const int cellTop =
-            (drawCase.index / TImageList::kSheetColumns) * TImageList::kImageHeight * scale;
-        int wrong = 0;
-        for (int y = 0; y < target.Height(); ++y) {
-            for (int x = 0; x < target.Width(); ++x) {
-                const bool inside =
-                    x >= area.left && x < area.right && y >= area.top && y < area.bottom;
-                const TColor expected = inside
-                                            ? images.GetNative().SheetPixel(
-                                                  cellLeft + x - area.left, cellTop + y - area.top)
-                                            : kTable;
-                wrong += target.PixelAt(x, y) == expected ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(wrong, 0) << "image " << drawCase.index << " at (" << drawCase.x << ", "
-                            << drawCase.y << "), ratio " << ratio;
-    }
-}
-
-TEST(ImageList, DrawsTheSheetCellUnscaledAtTheGivenPoint) {
-    ExpectDrawnPixelForPixel(1.0, 1);
-}
-
-TEST(ImageList, UsesTheDoubleSizeSheetAboveRatioOneUnscaledAtRatioTwo) {
-    ExpectDrawnPixelForPixel(2.0, 2);
 }
 
 TEST(ImageList, ScalesTheDoubleSizeSheetToAnAreaInBetweenAndDrawsNothingOutsideIt) {
@@ -103,18 +37,6 @@ TEST(ImageList, ScalesTheDoubleSizeSheetToAnAreaInBetweenAndDrawsNothingOutsideI
         }
     }
     EXPECT_EQ(table, 0) << "pixels of the table inside the area or of the card outside";
-}
-
-TEST(ImageList, RefusesAnIndexOutsideTheSet) {
-    const TImageList images(1.0);
-    BackBuffer target;
-    Table(target, 100, 100);
-    for (const int index : {-1, 43}) {
-        const std::string message =
-            MessageOf([&] { images.GetNative().Draw(target.Dc(), CellArea(0, 0, 1), index); });
-        EXPECT_EQ(message, "Card image index " + std::to_string(index) +
-                               " is out of range; valid indexes are 0..42.");
-    }
 }
 
 TEST(ImageList, RefusesASheetOfTheWrongSizeOrNoneAtAll) {

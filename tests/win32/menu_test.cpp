@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "menu_fixture.h"
 #include "platform/win32/utf16.h"
 #include "win32_native.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -26,27 +26,6 @@ bool MarkShown(const TMenuItem& item) {
     return (GetMenuState(ContainerOf(item), PositionOf(item), MF_BYPOSITION) & MF_CHECKED) != 0;
 }
 
-class MenuTest : public ::testing::Test {
-protected:
-    MenuTest() {
-        game.SetCaption("&Игра");
-        newGame.SetCaption("&Новая игра");
-        settings.SetCaption("На&стройки");
-        backs.SetCaption("Смена рубашки");
-        back1.SetCaption("Рубашка № 1");
-        back2.SetCaption("Рубашка № 2");
-    }
-
-    TForm form{*Application};
-    TMainMenu menu{form};
-    TMenuItem game{menu};
-    TMenuItem newGame{game};
-    TMenuItem settings{menu};
-    TMenuItem backs{settings};
-    TMenuItem back1{backs};
-    TMenuItem back2{backs};
-};
-
 TEST_F(MenuTest, IsTheWindowsMenuBarWithSubmenusInTheOrderMadeAndTheMnemonicsAsGiven) {
     const HMENU bar = MenuBarOf(menu);
     EXPECT_EQ(GetMenu(WindowOf(form)), bar);
@@ -58,24 +37,15 @@ TEST_F(MenuTest, IsTheWindowsMenuBarWithSubmenusInTheOrderMadeAndTheMnemonicsAsG
     ASSERT_NE(backsMenu, nullptr);
     EXPECT_EQ(Captions(backsMenu), (std::vector<std::string>{"Рубашка № 1", "Рубашка № 2"}));
     EXPECT_EQ(GetSubMenu(gameMenu, 0), nullptr) << "a command opens nothing";
-    EXPECT_EQ(newGame.Caption(), "&Новая игра");
 }
 
 TEST_F(MenuTest, CheckMarksFollowCheckedAndChoosingAnItemLeavesThemAlone) {
     back2.SetChecked(true);
-    int clicks1 = 0;
-    int clicks2 = 0;
-    back1.OnClick = [&] { ++clicks1; };
-    back2.OnClick = [&] { ++clicks2; };
 
     Choose(form, back2);
     Choose(form, back1);
 
-    EXPECT_EQ(clicks1, 1);
-    EXPECT_EQ(clicks2, 1);
-    EXPECT_TRUE(back2.Checked());
     EXPECT_TRUE(MarkShown(back2));
-    EXPECT_FALSE(back1.Checked());
     EXPECT_FALSE(MarkShown(back1));
 
     back2.SetChecked(false);

@@ -38,12 +38,6 @@ inline UINT PositionOf(const TMenuItem& item) {
     return static_cast<UINT>(item.GetNative().Position());
 }
 
-// Chooses the item as the menu does: a WM_COMMAND with its identifier.
-inline void Choose(const TForm& form, const TMenuItem& item) {
-    SendMessageW(WindowOf(form), WM_COMMAND,
-                 GetMenuItemID(ContainerOf(item), static_cast<int>(PositionOf(item))), 0);
-}
-
 // The form's client area in screen coordinates, device pixels.
 inline POINT ClientOrigin(const TForm& form) {
     POINT origin{0, 0};

@@ -1,74 +1,77 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QTimer>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "failing_seams.h"
 #include "game/card.h"
+#include "help_file.h"
 #include "main_window_fixture.h"
 #include "modal_box_closer.h"
-#include "platform/document_opener.h"
 #include "platform/files.h"
-#include "qt_native.h"
+#include "window_test_support.h"
 
 namespace {
 
-// Notes the documents the program asks the desktop to open.
-class RecordingOpener final : public DocumentOpener {
-public:
-    RecordingOpener() : previous_(SetDocumentOpener(this)) {}
-    ~RecordingOpener() { SetDocumentOpener(previous_); }
-    void Open(const std::string& path) override { opened.push_back(path); }
-
-    std::vector<std::string> opened;
-
-private:
-    DocumentOpener* previous_;
-};
-
 using MenuCommandsTest = MainWindowTest;
 
-TEST_F(MenuCommandsTest, AboutShowsItsThreeLinesExactly) {
+TEST_F(MenuCommandsTest, AboutShowsItsThreeLinesInABoxOfTheShownWindow) {
+    Show();
     ModalBoxCloser closer;
-    ActionOf(Form1->mnu_About)->trigger();
+    Choose(*Form1, Form1->mnu_About);
     ASSERT_EQ(closer.boxes().size(), 1u);
     const SeenBox& box = closer.boxes()[0];
     EXPECT_EQ(box.caption, "About...");
     EXPECT_EQ(box.text, "Пасьянс \"Орлены Вей\" Ver. 2.0 release \nАвтор: Орлена Вей \n\t\t2008г.");
-    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.icon, SeenIcon::None);
     EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_TRUE(box.okButton);
+    EXPECT_EQ(box.owner, SeenOwner::MainForm);
 }
 
-// One test for both cases, as both use the one file beside the executable.
+// The build puts this program in a folder of its own, named as a player's
+// folder may be, where the tests put the help file and take it away.
+TEST_F(MenuCommandsTest, ThisProgramLivesInAFolderWithCyrillicLettersAndABlank) {
+    EXPECT_NE(ApplicationFolder().find("главное окно"), std::string::npos) << ApplicationFolder();
+}
+
+// One test for all cases, as all use the one file beside the executable.
 TEST_F(MenuCommandsTest, RulesOpensTheHelpFileBesideTheProgramOrSaysItIsMissing) {
-    const std::string path = ApplicationFolder() + "/Orlena.chm";
-    std::filesystem::remove(path);
-    RecordingOpener opener;
-    ModalBoxCloser closer;
+    enum class Beside { Nothing, Folder, File };
+    HelpFileBesideProgram help;
+    for (const Beside beside : {Beside::Nothing, Beside::Folder, Beside::File}) {
+        const int what = static_cast<int>(beside);
+        help.Clear();
+        if (beside == Beside::Folder) help.PutFolder();
+        if (beside == Beside::File) help.PutFile();
+        StandInOpener opener;
+        ModalBoxCloser closer;
 
-    ActionOf(Form1->mnu_Rules)->trigger();
-    EXPECT_TRUE(opener.opened.empty());
-    ASSERT_EQ(closer.boxes().size(), 1u);
-    EXPECT_EQ(closer.boxes()[0].caption, "Пасьянс \"Орлены Вей\"");
-    EXPECT_EQ(closer.boxes()[0].text,
-              "Файл справки \"Orlena.chm\" в папке с исполняемым файлом не найден. "
-              "Использование справки невозможно.");
-    EXPECT_EQ(closer.boxes()[0].icon, QMessageBox::NoIcon);
+        Choose(*Form1, Form1->mnu_Rules);
 
-    std::ofstream(path) << "help";
-    ActionOf(Form1->mnu_Rules)->trigger();
-    std::filesystem::remove(path);
-    EXPECT_EQ(opener.opened, std::vector<std::string>{path});
-    EXPECT_EQ(closer.boxes().size(), 1u) << "no message when the file is there";
+        if (beside == Beside::File) {
+            EXPECT_EQ(opener.opened, std::vector<std::string>{help.Path()});
+            EXPECT_TRUE(closer.boxes().empty()) << "no message when the file is there";
+            continue;
+        }
+        EXPECT_TRUE(opener.opened.empty()) << what;
+        ASSERT_EQ(closer.boxes().size(), 1u) << what;
+        const SeenBox& box = closer.boxes()[0];
+        EXPECT_EQ(box.caption, "Пасьянс \"Орлены Вей\"") << what;
+        EXPECT_EQ(box.text,
+                  "Файл справки \"Orlena.chm\" в папке с исполняемым файлом не найден. "
+                  "Использование справки невозможно.")
+            << what;
+        EXPECT_EQ(box.icon, SeenIcon::None) << what;
+        EXPECT_EQ(box.buttonCount, 1) << what;
+    }
 }
 
 TEST_F(MenuCommandsTest, ALostGameIsAnnouncedAndANewGameDealt) {
     struct Case {
         int rowCards;
-        QString text;
+        std::string text;
     };
     const Case cases[] = {
         {5, "К сожалению, возможных ходов нет. Игра окончена."},
@@ -85,12 +88,12 @@ TEST_F(MenuCommandsTest, ALostGameIsAnnouncedAndANewGameDealt) {
         ModalBoxCloser closer(
             [&](const SeenBox&) { panelWhileOpen = Form1->StatusBar.PanelText(3); });
 
-        ClickAt(*Form1, Qt::RightButton, QPoint(400, 300));
+        ClickAt(*Form1, TMouseButton::mbRight, 400, 300);
 
         ASSERT_EQ(closer.boxes().size(), 1u) << c.rowCards;
         EXPECT_EQ(closer.boxes()[0].caption, "Пасьянс не сошёлся !");
         EXPECT_EQ(closer.boxes()[0].text, c.text);
-        EXPECT_EQ(closer.boxes()[0].icon, QMessageBox::NoIcon);
+        EXPECT_EQ(closer.boxes()[0].icon, SeenIcon::None);
         EXPECT_EQ(panelWhileOpen, " Возможных ходов нет.");
         EXPECT_EQ(deck.size(), 33u) << "a new game was dealt";
         EXPECT_EQ(Form1->StatusBar.PanelText(3), " Новая игра.");
@@ -100,7 +103,7 @@ TEST_F(MenuCommandsTest, ALostGameIsAnnouncedAndANewGameDealt) {
 TEST_F(MenuCommandsTest, NewGameDealsAFreshGame) {
     table.pop_back();
     deck.clear();
-    ActionOf(Form1->mnu_New_Game)->trigger();
+    Choose(*Form1, Form1->mnu_New_Game);
     EXPECT_EQ(deck.size(), 33u);
     EXPECT_EQ(table.size(), 3u);
     EXPECT_EQ(Form1->StatusBar.PanelText(0), " Карт в колоде: 33");
@@ -119,11 +122,11 @@ TEST_F(MenuCommandsTest, ExitAndClosingTheWindowEndTheRunAndStopTheFireworksTime
             enabledAfterFormDestroy = {Form1->ShellTimer.Enabled(), Form1->SalutTimer.Enabled(),
                                        Form1->Fade_Timer.Enabled()};
         };
-        QTimer::singleShot(0, [&] {
+        RunSoon([&] {
             if (closeWindow) {
                 Form1->Close();
             } else {
-                ActionOf(Form1->mnu_Exit)->trigger();
+                Choose(*Form1, Form1->mnu_Exit);
             }
         });
 

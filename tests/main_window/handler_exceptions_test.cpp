@@ -1,27 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QPoint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cards_check.h"
 #include "failing_seams.h"
+#include "help_file.h"
 #include "main_window_fixture.h"
 #include "modal_box_closer.h"
-#include "platform/files.h"
-#include "qt_native.h"
 #include "ui/table_geometry.h"
+#include "window_test_support.h"
 
-// A failure inside any of the window's handlers is shown in the exception box
-// and the program carries on: the cards are all there and the next event is
-// handled as usual.
+// A failure inside any kind of the window's handlers (mouse, menu, timer,
+// paint) is shown in the exception box and the program carries on: the
+// cards are all there and the next event is handled as usual.
 namespace {
 
-QPoint Middle(const TRect& rect) {
-    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+int MiddleX(const TRect& rect) {
+    return (rect.Left + rect.Right) / 2;
+}
+
+int MiddleY(const TRect& rect) {
+    return (rect.Top + rect.Bottom) / 2;
 }
 
 std::string CountText(const char* prefix, std::size_t count) {
@@ -52,32 +52,33 @@ class HandlerExceptionsTest : public MainWindowTest {
 protected:
     HandlerExceptionsTest() { Show(); }
 
-    // Exactly one exception box, as the layer shows it, among the boxes seen;
-    // its text goes to `text`.
-    static void ExpectOneExceptionBox(const ModalBoxCloser& closer, const char* kind,
-                                      QString& text) {
+    // Exactly one exception box, as the layer shows it, among the boxes
+    // seen; its text goes to `text`.
+    static void ExpectOneExceptionBox(const ModalBoxCloser& closer, const std::string& kind,
+                                      std::string& text) {
         std::vector<SeenBox> shown;
         for (const SeenBox& box : closer.boxes())
-            if (box.icon == QMessageBox::Critical) shown.push_back(box);
+            if (box.icon == SeenIcon::Error) shown.push_back(box);
         ASSERT_EQ(shown.size(), 1u) << kind;
         EXPECT_EQ(shown[0].caption, "Пасьянс \"Орлены Вей\"") << kind;
-        EXPECT_EQ(shown[0].buttons, QMessageBox::Ok) << kind;
         EXPECT_EQ(shown[0].buttonCount, 1) << kind;
+        EXPECT_TRUE(shown[0].okButton) << kind;
+        EXPECT_EQ(shown[0].owner, SeenOwner::MainForm) << kind;
         text = shown[0].text;
     }
 
     static void ExpectOneExceptionBox(const ModalBoxCloser& closer, const Failure& failure) {
-        QString text;
+        std::string text;
         ASSERT_NO_FATAL_FAILURE(ExpectOneExceptionBox(closer, failure.kind, text));
-        EXPECT_EQ(text.toStdString(), failure.shown);
+        EXPECT_EQ(text, failure.shown);
     }
 
     // The game goes on: a click on the pile turns a card onto the row.
-    static void ExpectADrawStillWorks(const char* kind) {
+    static void ExpectADrawStillWorks(const std::string& kind) {
         EXPECT_EQ(CardsFault(), "") << kind;
         ASSERT_FALSE(deck.empty()) << kind;
         const std::size_t deckBefore = deck.size();
-        ClickAt(*Form1, Qt::LeftButton, Middle(kDeckRect));
+        ClickAt(*Form1, TMouseButton::mbLeft, MiddleX(kDeckRect), MiddleY(kDeckRect));
         EXPECT_EQ(deck.size(), deckBefore - 1) << kind;
         EXPECT_EQ(Form1->StatusBar.PanelText(0), CountText(" Карт в колоде: ", deck.size()))
             << kind;
@@ -98,7 +99,7 @@ TEST_F(HandlerExceptionsTest, AMouseReleaseThatEndsALostGameFailsWhileDealingThe
         // The failure comes halfway through the new deal's shuffle.
         FailingRandom random(failure.raise, 1000);
 
-        ClickAt(*Form1, Qt::RightButton, QPoint(400, 300));
+        ClickAt(*Form1, TMouseButton::mbRight, 400, 300);
 
         ASSERT_TRUE(random.failed()) << failure.kind;
         ASSERT_NO_FATAL_FAILURE(ExpectOneExceptionBox(closer, failure));
@@ -111,7 +112,7 @@ TEST_F(HandlerExceptionsTest, NewGameFromTheMenuFailsWhileShuffling) {
         ModalBoxCloser closer;
         FailingRandom random(failure.raise, 1000);
 
-        ActionOf(Form1->mnu_New_Game)->trigger();
+        Choose(*Form1, Form1->mnu_New_Game);
 
         ASSERT_TRUE(random.failed()) << failure.kind;
         ASSERT_NO_FATAL_FAILURE(ExpectOneExceptionBox(closer, failure));
@@ -120,51 +121,55 @@ TEST_F(HandlerExceptionsTest, NewGameFromTheMenuFailsWhileShuffling) {
 }
 
 TEST_F(HandlerExceptionsTest, RulesWithAFailingDocumentOpenerLeavesTheGameAsItWas) {
-    const std::string help = ApplicationFolder() + "/Orlena.chm";
-    std::ofstream(help) << "help";
+    HelpFileBesideProgram help;
+    help.PutFile();
     for (const Failure& failure : Failures()) {
         const GameView before = GameView::Now();
         ModalBoxCloser closer;
         StandInOpener opener(failure.raise);
 
-        ActionOf(Form1->mnu_Rules)->trigger();
+        Choose(*Form1, Form1->mnu_Rules);
 
-        EXPECT_EQ(opener.opened, std::vector<std::string>{help}) << failure.kind;
+        EXPECT_EQ(opener.opened, std::vector<std::string>{help.Path()}) << failure.kind;
         ASSERT_NO_FATAL_FAILURE(ExpectOneExceptionBox(closer, failure));
         EXPECT_TRUE(GameView::Now() == before) << failure.kind;
         ExpectADrawStillWorks(failure.kind);
     }
-    std::filesystem::remove(help);
 }
 
-TEST_F(HandlerExceptionsTest, AShellLaunchFailsAndTheFireworksGoOn) {
+TEST_F(HandlerExceptionsTest, AShellLaunchFailsOnItsTimerAndTheFireworksGoOn) {
     for (const Failure& failure : Failures()) {
-        ActionOf(Form1->mnu_New_Game)->trigger();
+        Choose(*Form1, Form1->mnu_New_Game);
         // The last removal of a game: the outer cards share suit 0.
         deck.clear();
         table = {Card(0, 0), Card(1, 5), Card(0, 3)};
         chainCount = kCardCount - 3;
-        ClickAt(*Form1, Qt::LeftButton, Middle(CardRect(1)));
+        ClickAt(*Form1, TMouseButton::mbLeft, MiddleX(CardRect(1)), MiddleY(CardRect(1)));
         ASSERT_TRUE(Form1->Fade_Timer.Enabled()) << failure.kind;
         // The fade is stepped here; the fireworks then run on the real timers.
         while (Form1->Fade_Timer.Enabled()) Form1->Fade_TimerTimer();
         ASSERT_TRUE(Form1->ShellTimer.Running()) << failure.kind;
         const GameView won = GameView::Now();
+        // The frames would move the shells on; only launches change them here.
         // Shells of an earlier victory stay, frozen, until fireworks start again.
+        Form1->SalutTimer.OnTimer = nullptr;
         const std::size_t shellsBefore = Form1->Fireworks.shells().size();
-        ModalBoxCloser closer;
+        std::size_t shellsUnderBox = 0;
+        ModalBoxCloser closer(
+            [&](const SeenBox&) { shellsUnderBox = Form1->Fireworks.shells().size(); });
         // The shell count and the first shell's x come, then a draw fails.
         FailingRandom random(failure.raise, 2);
 
         ASSERT_TRUE(ProcessEventsUntil([&] { return random.failed(); })) << failure.kind;
 
         ASSERT_NO_FATAL_FAILURE(ExpectOneExceptionBox(closer, failure));
-        EXPECT_EQ(Form1->Fireworks.shells().size(), shellsBefore)
-            << failure.kind << ": no half-made shell";
+        EXPECT_EQ(shellsUnderBox, shellsBefore) << failure.kind << ": no half-made shell";
         EXPECT_TRUE(ProcessEventsUntil([] { return Form1->SalutTimer.Running(); }))
             << failure.kind << ": the next launch starts the animation";
         EXPECT_TRUE(Form1->ShellTimer.Running()) << failure.kind;
-        EXPECT_GT(Form1->Fireworks.shells().size(), shellsBefore) << failure.kind;
+        EXPECT_TRUE(ProcessEventsUntil([&] {
+            return Form1->Fireworks.shells().size() > shellsBefore;
+        })) << failure.kind;
         EXPECT_TRUE(GameView::Now() == won) << failure.kind;
         EXPECT_EQ(CardsFault(), "") << failure.kind;
     }
@@ -177,14 +182,12 @@ TEST_F(HandlerExceptionsTest, APaintThatMeetsACardOutsideTheImageSetIsShownAndLa
     };
     const Case cases[] = {
         {"repaint now", [] { Form1->Repaint(); }},
-        {"a paint the window system asks for",
-         [] {
-             ClientAreaOf(*Form1)->update();
-             SettleEvents();
-         }},
+        {"a paint the window system asks for", [] { PaintAsTheWindowSystemAsks(*Form1); }},
     };
+    const int fourthX = MiddleX(CardRect(3));
+    const int fourthY = MiddleY(CardRect(3));
     for (const Case& c : cases) {
-        ActionOf(Form1->mnu_New_Game)->trigger();
+        Choose(*Form1, Form1->mnu_New_Game);
         const std::vector<Card> dealt = table;
         // Suit 5 is no suit: its image index lies past the image set.
         table.push_back(Card(5, 0));
@@ -194,15 +197,15 @@ TEST_F(HandlerExceptionsTest, APaintThatMeetsACardOutsideTheImageSetIsShownAndLa
 
         c.paint();
 
-        QString text;
+        std::string text;
         ASSERT_NO_FATAL_FAILURE(ExpectOneExceptionBox(closer, c.what, text));
-        EXPECT_TRUE(text.contains("45")) << c.what << ": " << text.toStdString();
-        // Where the bad card would have gone, the next draw shows a card.
-        const QPoint fourth = Middle(CardRect(3));
-        EXPECT_EQ(PixelColor(GrabClientArea(*Form1), fourth.x(), fourth.y()), clGreen) << c.what;
+        EXPECT_NE(text.find("45"), std::string::npos) << c.what << ": " << text;
+        // Where the bad card would have gone, the table shows; the next
+        // draw shows a card there.
+        EXPECT_EQ(ScreenPixel(*Form1, fourthX, fourthY), clGreen) << c.what;
         ExpectADrawStillWorks(c.what);
         SettleEvents();
-        EXPECT_NE(PixelColor(GrabClientArea(*Form1), fourth.x(), fourth.y()), clGreen) << c.what;
+        EXPECT_NE(ScreenPixel(*Form1, fourthX, fourthY), clGreen) << c.what;
     }
 }
 

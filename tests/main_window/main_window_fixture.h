@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "card_pictures.h"
 #include "game/game_state.h"
-#include "message_pump.h"
 #include "platform/application.h"
+#include "platform/image_list.h"
 #include "scripted_random.h"
 #include "ui/form1.h"
 #include "ui/window_texts.h"
+#include "window_test_support.h"
 
 // The real main window, created as the program's entry creates it. Every
 // draw of Random gives 0, so the shuffle leaves the deck in order: the deal
@@ -30,6 +32,19 @@ protected:
     }
 
     void Show() { ASSERT_TRUE(ShowAndWait(*Form1)); }
+
+    // Image `index` of the card set as the window draws it on a screen of
+    // one device pixel per client pixel.
+    static PixelGrid CardImage(int index) {
+        return CardSheet(1.0).Part((index % TImageList::kSheetColumns) * TImageList::kImageWidth,
+                                   (index / TImageList::kSheetColumns) * TImageList::kImageHeight,
+                                   TImageList::kImageWidth, TImageList::kImageHeight);
+    }
+
+    // The card-sized part of the screen with its top left corner at (x, y).
+    static PixelGrid ScreenCardAt(int x, int y) {
+        return GrabScreen(*Form1).Part(x, y, TImageList::kImageWidth, TImageList::kImageHeight);
+    }
 
     ScriptedRandom random;
 };

@@ -7,13 +7,13 @@
 #include <new>
 #include <string>
 
-#include "message_pump.h"
 #include "modal_box_closer.h"
 #include "platform/dialogs.h"
 #include "platform/exception.h"
 #include "platform/form.h"
+#include "platform/screen.h"
 #include "platform/timer.h"
-#include "win32_native.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -43,21 +43,7 @@ protected:
     }
     ~ApplicationTest() override { Application->DestroyMainForm(); }
 
-    // Runs `step` from the message loop once it runs.
-    static void Soon(std::function<void()> step) {
-        pending_ = std::move(step);
-        SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &RunPending);
-    }
-
     ProbeForm* form = nullptr;
-
-private:
-    static void CALLBACK RunPending(HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        pending_();
-    }
-
-    static inline std::function<void()> pending_;
 };
 
 TEST_F(ApplicationTest, CreateFormSetsTheReferenceBeforeTheConstructorRuns) {
@@ -73,13 +59,12 @@ TEST_F(ApplicationTest, AFailedConstructionClearsTheReferenceAndLeavesNoMainForm
     EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
-TEST_F(ApplicationTest, TerminateAndClosingTheWindowBothEndTheRunAndLeaveNoQuitBehind) {
+TEST_F(ApplicationTest, TerminateAndClosingTheWindowBothEndTheRunAndLeaveTheLoopUsable) {
     for (const bool closeWindow : {false, true}) {
         Application->CreateForm(form);
-        Soon([&] {
+        RunSoon([&] {
             if (closeWindow) {
-                // As the close button or a window manager asks.
-                PostMessageW(WindowOf(*form), WM_CLOSE, 0, 0);
+                AskToCloseAsTheWindowSystemDoes(*form);
             } else {
                 Application->Terminate();
             }
@@ -88,7 +73,8 @@ TEST_F(ApplicationTest, TerminateAndClosingTheWindowBothEndTheRunAndLeaveNoQuitB
         EXPECT_TRUE(Application->Terminated()) << closeWindow;
         Application->DestroyMainForm();
     }
-    // No WM_QUIT is left for the next loop: a box still waits to be closed.
+    // Nothing of the ended run is left to end the next loop: a box still
+    // waits to be closed.
     ModalBoxCloser closer;
     Application->MessageBox("still here", "caption", MB_OK);
     EXPECT_EQ(closer.boxes().size(), 1u);
@@ -97,7 +83,7 @@ TEST_F(ApplicationTest, TerminateAndClosingTheWindowBothEndTheRunAndLeaveNoQuitB
 TEST_F(ApplicationTest, RunShowsTheMainFormAndTerminateBeforeRunEndsItAtOnce) {
     Application->CreateForm(form);
     bool shownInRun = false;
-    Soon([&] {
+    RunSoon([&] {
         shownInRun = form->Visible();
         Application->Terminate();
     });
@@ -109,6 +95,22 @@ TEST_F(ApplicationTest, RunShowsTheMainFormAndTerminateBeforeRunEndsItAtOnce) {
     Application->Terminate();
     Application->Run();
     EXPECT_FALSE(form->Visible()) << "Run returned without showing the form";
+}
+
+TEST_F(ApplicationTest, DestroyingTheMainFormHidesItRunsOnDestroyOnceAndClearsTheReference) {
+    Application->CreateForm(form);
+    form->Show();
+    int destroys = 0;
+    bool hiddenFirst = false;
+    form->OnDestroy = [&] {
+        ++destroys;
+        hiddenFirst = !form->Visible();
+    };
+    Application->DestroyMainForm();
+    Application->DestroyMainForm();
+    EXPECT_EQ(destroys, 1);
+    EXPECT_TRUE(hiddenFirst);
+    EXPECT_EQ(form, nullptr);
 }
 
 TEST_F(ApplicationTest, AnExceptionEscapingAHandlerIsShownAndTheLoopGoesOn) {
@@ -140,9 +142,10 @@ TEST_F(ApplicationTest, AnExceptionEscapingAHandlerIsShownAndTheLoopGoesOn) {
         const SeenBox& box = closer.boxes()[0];
         EXPECT_EQ(box.caption, kTitle);
         EXPECT_EQ(box.text, c.message);
-        EXPECT_TRUE(box.icon) << "the error icon";
+        EXPECT_EQ(box.icon, SeenIcon::Error);
         EXPECT_EQ(box.buttonCount, 1);
-        EXPECT_EQ(box.owner, WindowOf(*form)) << "the box belongs to the shown main form";
+        EXPECT_TRUE(box.okButton);
+        EXPECT_EQ(box.owner, SeenOwner::MainForm) << "the box belongs to the shown main form";
         Application->DestroyMainForm();
     }
 }
@@ -160,20 +163,21 @@ TEST_F(ApplicationTest, MessageBoxesHaveOneOkButtonAndNoIcon) {
     const SeenBox& message = closer.boxes()[1];
     EXPECT_EQ(message.caption, kTitle) << "ShowMessage shows the title";
     EXPECT_EQ(message.text, "Файл не найден.");
-    EXPECT_EQ(message.owner, nullptr) << "ShowMessage belongs to no window";
+    EXPECT_EQ(message.owner, SeenOwner::None) << "ShowMessage belongs to no window";
     // Centred on the screen, give or take the rounding of the halves.
-    const int middle = (message.bounds.left + message.bounds.right) / 2;
-    EXPECT_LE(std::abs(middle - GetSystemMetrics(SM_CXSCREEN) / 2), 1);
+    const int middle = (message.bounds.Left + message.bounds.Right) / 2;
+    EXPECT_LE(std::abs(middle - ScreenWidth() / 2), 1);
     for (const SeenBox& seen : closer.boxes()) {
-        EXPECT_FALSE(seen.icon);
+        EXPECT_EQ(seen.icon, SeenIcon::None);
         EXPECT_EQ(seen.buttonCount, 1);
+        EXPECT_TRUE(seen.okButton);
     }
 }
 
 TEST_F(ApplicationTest, MessageBoxRefusesFlagsOtherThanOk) {
     ModalBoxCloser closer;
     EXPECT_THROW(Application->MessageBox("text", "caption", 0x10), Exception);
-    SettleMessages();
+    SettleEvents();
     EXPECT_TRUE(closer.boxes().empty());
 }
 

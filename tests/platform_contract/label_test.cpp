@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "message_pump.h"
 #include "platform/application.h"
 #include "platform/form.h"
-#include "screen_pixels.h"
-#include "win32_native.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -24,14 +22,7 @@ protected:
     }
 
     // Pixels of `color` on the screen within the label's bounds.
-    int CountPixels(TColor color) const {
-        const ScreenGrab screen(form);
-        int count = 0;
-        for (int y = 10; y < 85; ++y) {
-            for (int x = 20; x < 270; ++x) count += screen.At(x, y) == color;
-        }
-        return count;
-    }
+    int CountPixels(TColor color) const { return GrabScreen(form).Count(color, 20, 10, 250, 75); }
 
     TForm form{*Application};
     TLabel label{form};
@@ -48,7 +39,7 @@ TEST_F(LabelTest, ATransparentLabelShowsTheTableAroundItsLettersAndStaysOffThePi
     form.Canvas().FillRect(TRect{0, 0, 300, 120});
     form.FlushCanvas();
     EXPECT_GT(CountPixels(clYellow), 500);
-    EXPECT_EQ(PictureOf(form).PixelAt(100, 40), 0x003000u);
+    EXPECT_EQ(PicturePixel(form, 100, 40), 0x003000u);
 }
 
 TEST_F(LabelTest, AnOpaqueLabelFillsItsBoundsWithTheFormColour) {
@@ -71,9 +62,21 @@ TEST_F(LabelTest, AHiddenLabelShowsNothingAndShowsAgainWhenMadeVisible) {
 
     label.SetVisible(true);
     EXPECT_TRUE(label.Visible());
-    EXPECT_TRUE(ProcessMessagesUntil([&] { return CountPixels(clYellow) > 500; }));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return CountPixels(clYellow) > 500; }));
     EXPECT_EQ(label.Caption(), "ПОБЕДА");
     EXPECT_EQ(label.BoundsRect(), (TRect{20, 10, 270, 85}));
+}
+
+TEST_F(LabelTest, AVisibleLabelKeepsTheClicksMadeOnIt) {
+    ASSERT_TRUE(ShowAndWait(form));
+    int releases = 0;
+    form.OnMouseUp = [&](TMouseButton, int, int) { ++releases; };
+    ClickAt(form, TMouseButton::mbLeft, 30, 30);
+    EXPECT_EQ(releases, 0);
+
+    label.SetVisible(false);
+    ClickAt(form, TMouseButton::mbLeft, 30, 30);
+    EXPECT_EQ(releases, 1);
 }
 
 }  // namespace

@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
 #include "platform/exception.h"
-#include "platform/form.h"
-#include "screen_grab.h"
-#include "shown_form.h"
+#include "status_bar_fixture.h"
+#include "window_test_support.h"
 
 namespace {
 
-class StatusBarTest : public ::testing::Test {
-protected:
-    StatusBarTest() {
-        for (int panel = 0; panel < 4; ++panel) statusBar.AddPanel(150);
-        form.SetClientWidth(704);
-        form.SetClientHeight(444);
-    }
-
-    TForm form{*Application};
-    TStatusBar statusBar{form};
-};
+// The darkness of a colour as the eye sees it, 0 (black) to 255.
+int Gray(TColor color) {
+    return (RedOf(color) * 11 + GreenOf(color) * 16 + BlueOf(color) * 5) / 32;
+}
 
 TEST_F(StatusBarTest, CoversTheBottomRowsAndTheLastPanelRunsToTheRightEdge) {
     EXPECT_EQ(statusBar.BoundsRect(), (TRect{0, 425, 704, 444}));
@@ -42,11 +33,11 @@ TEST_F(StatusBarTest, KeepsThePanelTextsAndDrawsThemInsideTheirPanels) {
     EXPECT_EQ(statusBar.PanelText(3), " Новая игра.");
 
     ASSERT_TRUE(ShowAndWait(form));
-    const QImage bar = GrabClientArea(form).copy(0, 425, 704, 19);
+    const PixelGrid bar = GrabScreen(form).Part(0, 425, 704, 19);
     auto darkPixelsIn = [&](int left, int right) {
         int count = 0;
         for (int y = 3; y < 18; ++y) {
-            for (int x = left + 3; x < right - 3; ++x) count += qGray(bar.pixel(x, y)) < 100;
+            for (int x = left + 3; x < right - 3; ++x) count += Gray(bar.At(x, y)) < 100;
         }
         return count;
     };
@@ -59,6 +50,7 @@ TEST_F(StatusBarTest, APanelThatDoesNotExistIsAnError) {
     for (const int panel : {-1, 4}) {
         EXPECT_THROW(statusBar.SetPanelText(panel, "x"), Exception) << panel;
         EXPECT_THROW(statusBar.PanelText(panel), Exception) << panel;
+        EXPECT_THROW(statusBar.PanelRect(panel), Exception) << panel;
     }
     try {
         statusBar.SetPanelText(4, "x");

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "game/color.h"
+#include "pixel_grid.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+
+// What the window tests need of the window system, stated once for every
+// backend; each backend's test support defines it with its own means. Points
+// and pixels are in client coordinates of the form, as the layer counts them.
+
+// Handles events until `done` holds; true if it did. It returns as soon as
+// `done` holds: the hang guard only keeps a broken test from hanging, and is
+// far beyond what a loaded machine or a sanitizer build needs.
+bool ProcessEventsUntil(const std::function<bool()>& done);
+
+// Lets everything already asked for happen: posted events, the paints they
+// cause and the events those post in turn.
+void SettleEvents();
+
+// Runs `step` from the event loop once it runs, such as from Application->Run.
+void RunSoon(std::function<void()> step);
+
+// Shows the form and waits until its window is on the screen and painted.
+bool ShowAndWait(TForm& form);
+
+// The client area of a shown form as it is on the screen now: what has been
+// handed to the window system, not a fresh paint. Controls on the client
+// area (the status bar, labels) are part of it.
+PixelGrid GrabScreen(const TForm& form);
+inline TColor ScreenPixel(const TForm& form, int x, int y) {
+    return GrabScreen(form).At(x, y);
+}
+
+// The form's own picture of its client area as it is now, without the
+// controls that lie on it.
+PixelGrid GrabPicture(const TForm& form);
+inline TColor PicturePixel(const TForm& form, int x, int y) {
+    return GrabPicture(form).At(x, y);
+}
+
+// Mouse actions at a point of a shown form's client area, delivered by the
+// window system as a player's are, so that the control under the point gets
+// them. Each returns once the window has handled them.
+void PressAt(const TForm& form, TMouseButton button, int x, int y);
+void ReleaseAt(const TForm& form, TMouseButton button, int x, int y);
+void ClickAt(const TForm& form, TMouseButton button, int x, int y);
+
+// Chooses the item of the form's menu as a player does, through the window
+// system's menu; returns once its OnClick has run.
+void Choose(const TForm& form, const TMenuItem& item);
+
+// Asks the form's window to close as its close button or a window manager
+// does, through the window system.
+void AskToCloseAsTheWindowSystemDoes(const TForm& form);
+
+// A paint of the whole client area that the window system asks for, as when
+// the window has been uncovered; it has run when this returns.
+void PaintAsTheWindowSystemAsks(const TForm& form);
+
+// The top left corner of the desktop, the area that covers all displays.
+int DesktopLeft();
+int DesktopTop();

@@ -1,0 +1,162 @@
+#include "window_test_support.h"
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "platform/win32/back_buffer.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/windows_api.h"
+#include "win32_native.h"
+
+// The window tests' view of the window system on Windows: the messages run
+// through a loop of PeekMessage, the mouse through SendInput, as a player's
+// input comes.
+
+namespace {
+
+constexpr auto kHangGuard = std::chrono::seconds(60);
+
+// Dispatches the messages that are waiting, as the program's loop would.
+void DispatchWaitingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// A picture in device pixels read in client pixels of the form: the device
+// pixel at the top left of each.
+PixelGrid ClientPixels(const TForm& form, const BackBuffer& picture) {
+    const UINT dpi = form.GetNative().Dpi();
+    std::vector<TColor> pixels;
+    pixels.reserve(static_cast<std::size_t>(form.ClientWidth() * form.ClientHeight()));
+    picture.FinishGdiDrawing();
+    for (int y = 0; y < form.ClientHeight(); ++y) {
+        const std::uint32_t* row = picture.Row(DeviceFromLogical(y, dpi));
+        for (int x = 0; x < form.ClientWidth(); ++x) {
+            pixels.push_back(ColorOfDibPixel(row[DeviceFromLogical(x, dpi)]));
+        }
+    }
+    return PixelGrid(form.ClientWidth(), form.ClientHeight(), std::move(pixels));
+}
+
+void MoveMouseTo(const TForm& form, int x, int y) {
+    const POINT origin = ClientOrigin(form);
+    const UINT dpi = form.GetNative().Dpi();
+    SetCursorPos(origin.x + DeviceFromLogical(x, dpi), origin.y + DeviceFromLogical(y, dpi));
+}
+
+// Sends the button's input and waits until the window has handled it.
+void SendButton(TMouseButton button, bool down) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    switch (button) {
+        case TMouseButton::mbLeft:
+            input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+            break;
+        case TMouseButton::mbRight:
+            input.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+            break;
+        case TMouseButton::mbMiddle:
+            input.mi.dwFlags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+            break;
+    }
+    SendInput(1, &input, sizeof(input));
+    ProcessEventsUntil([] { return GetQueueStatus(QS_MOUSEBUTTON) == 0; });
+    SettleEvents();
+}
+
+// The step RunSoon runs, from a thread timer of one tick.
+std::function<void()> pendingStep;
+
+void CALLBACK RunPendingStep(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    pendingStep();
+}
+
+}  // namespace
+
+bool ProcessEventsUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
+    for (;;) {
+        DispatchWaitingMessages();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void SettleEvents() {
+    for (int pass = 0; pass < 3; ++pass) DispatchWaitingMessages();
+}
+
+void RunSoon(std::function<void()> step) {
+    pendingStep = std::move(step);
+    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &RunPendingStep);
+}
+
+bool ShowAndWait(TForm& form) {
+    form.Show();
+    const HWND window = WindowOf(form);
+    const bool painted = ProcessEventsUntil(
+        [window] { return IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE); });
+    SettleEvents();
+    return painted;
+}
+
+// Child windows (the status bar) are not clipped away: their pixels count.
+PixelGrid GrabScreen(const TForm& form) {
+    const HWND window = WindowOf(form);
+    RECT client{};
+    GetClientRect(window, &client);
+    BackBuffer screen;
+    screen.Resize(client.right, client.bottom);
+    const HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
+    BitBlt(screen.Dc(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(window, dc);
+    return ClientPixels(form, screen);
+}
+
+PixelGrid GrabPicture(const TForm& form) {
+    return ClientPixels(form, PictureOf(form));
+}
+
+void PressAt(const TForm& form, TMouseButton button, int x, int y) {
+    MoveMouseTo(form, x, y);
+    SendButton(button, true);
+}
+
+void ReleaseAt(const TForm& form, TMouseButton button, int x, int y) {
+    MoveMouseTo(form, x, y);
+    SendButton(button, false);
+}
+
+void ClickAt(const TForm& form, TMouseButton button, int x, int y) {
+    PressAt(form, button, x, y);
+    ReleaseAt(form, button, x, y);
+}
+
+// The menu sends the window a WM_COMMAND with the item's identifier.
+void Choose(const TForm& form, const TMenuItem& item) {
+    SendMessageW(WindowOf(form), WM_COMMAND,
+                 GetMenuItemID(ContainerOf(item), static_cast<int>(PositionOf(item))), 0);
+}
+
+void AskToCloseAsTheWindowSystemDoes(const TForm& form) {
+    PostMessageW(WindowOf(form), WM_CLOSE, 0, 0);
+}
+
+void PaintAsTheWindowSystemAsks(const TForm& form) {
+    InvalidateRect(WindowOf(form), nullptr, FALSE);
+    UpdateWindow(WindowOf(form));
+}
+
+int DesktopLeft() {
+    return GetSystemMetrics(SM_XVIRTUALSCREEN);
+}
+
+int DesktopTop() {
+    return GetSystemMetrics(SM_YVIRTUALSCREEN);
+}
