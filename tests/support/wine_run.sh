@@ -8,22 +8,9 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/wine_tools.sh"
 
-if [[ $# -lt 2 ]]; then
-    echo "usage: $0 SESSION_FILE PROGRAM.exe [ARGUMENT...]" >&2
-    exit 2
-fi
-session_file=$1
+expect_arguments 2 "SESSION_FILE PROGRAM.exe [ARGUMENT...]" "$@"
+open_wine_session "$1" || exit 1
 shift
-if [[ ! -f "$session_file" ]]; then
-    echo "error: no Wine session in $session_file; the ctest fixture test wine_session_start" \
-        "starts one (run the tests through ctest)" >&2
-    exit 1
-fi
-read_wine_session "$session_file"
-if [[ ! -d "$WINEPREFIX" ]]; then
-    echo "error: the Wine prefix $WINEPREFIX of $session_file is gone" >&2
-    exit 1
-fi
 
 # The program's output goes through files: Wine services that the program
 # starts inherit its standard streams and outlive it, and would keep ctest

@@ -46,6 +46,33 @@ read_wine_session() {
     use_wine_session_dir
 }
 
+# expect_arguments COUNT USAGE ARGUMENT... ends the script with exit code 2
+# and its usage when fewer than COUNT arguments were given.
+expect_arguments() {
+    local count=$1 usage=$2
+    shift 2
+    if [[ $# -lt $count ]]; then
+        echo "usage: $0 $usage" >&2
+        exit 2
+    fi
+}
+
+# open_wine_session FILE reads the session that wine_session.sh started into
+# FILE (see read_wine_session); returns 1 with a message on stderr when there
+# is none or its prefix is gone.
+open_wine_session() {
+    if [[ ! -f "$1" ]]; then
+        echo "error: no Wine session in $1; the ctest fixture test wine_session_start" \
+            "starts one (run the tests through ctest)" >&2
+        return 1
+    fi
+    read_wine_session "$1"
+    if [[ ! -d "$WINEPREFIX" ]]; then
+        echo "error: the Wine prefix $WINEPREFIX of $1 is gone" >&2
+        return 1
+    fi
+}
+
 # Wine keeps its server's socket folder under TMPDIR and links the prefix's
 # user folders to HOME; both point into WINE_SESSION_DIR, so that the session
 # leaves nothing behind once that folder is removed.

@@ -10,18 +10,10 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/wine_tools.sh"
 
-if [[ $# -lt 2 ]]; then
-    echo "usage: $0 SESSION_FILE DPI PROGRAM.exe..." >&2
-    exit 2
-fi
-session_file=$1
+expect_arguments 2 "SESSION_FILE DPI PROGRAM.exe..." "$@"
+open_wine_session "$1" || exit 1
 dpi=$2
 shift 2
-if [[ ! -f "$session_file" ]]; then
-    echo "error: no Wine session in $session_file" >&2
-    exit 1
-fi
-read_wine_session "$session_file"
 
 # Wine may start processes of its own here (the desktop) that outlive this
 # script; they must not hold on to ctest's output.
