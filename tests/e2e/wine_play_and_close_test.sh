@@ -15,11 +15,13 @@ artifacts=$5
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/wine_tools.sh"
+source "$here/played_window.sh"
 read_wine_session "$session_file"
 
-readonly green=008000 white=FFFFFF title='Пасьянс "Орлены Вей"'
+readonly title='Пасьянс "Орлены Вей"'
 readonly card_width=71 card_height=96 back_6=41
 workdir=$(mktemp -d "$WINE_SESSION_DIR/e2e.XXXXXX")
+failure_picture=$artifacts/wine_e2e_failure.ppm
 program_pid=
 
 cleanup() {
@@ -28,47 +30,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -n "${window:-}" ]] && "$probe" save "$window" "$artifacts/wine_e2e_failure.ppm" &&
-        echo "window picture: $artifacts/wine_e2e_failure.ppm" >&2
-    [[ -s "$workdir/program.log" ]] && echo "program's output: $(cat "$workdir/program.log")" >&2
-    exit 1
-}
-
 sheet=$workdir/cards.ppm
 pngtopnm "$sheet_png" >"$sheet" || fail "cannot read the card sheet $sheet_png"
 
 "$WINE" "$program" </dev/null >"$workdir/program.log" 2>&1 &
 program_pid=$!
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) ||
-    fail "no window titled $title appeared"
-
-# Without a window manager the X window holds the menu bar over the client
-# area. Once the deal is painted, the first row of table green is the client
-# area's top and the pile's bottom card shows its white corner below it.
-painted_menu_height() {
-    local y
-    for y in $(seq 0 60); do
-        [[ $("$probe" pixels "$window" 300 "$y") == "$green" ]] || continue
-        [[ $("$probe" pixels "$window" 619 $((314 + y))) == "$white" ]] && echo "$y"
-        return 0
-    done
-}
-menu=
-for _ in $(seq 600); do
-    menu=$(painted_menu_height)
-    [[ -n "$menu" ]] && break
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
-    sleep 0.05
-done
-[[ -n "$menu" ]] || fail "no painted deal below the menu bar within 30 s"
-
-width=$(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')
-height=$(xwininfo -id "$window" | awk '/^ *Height:/ {print $2}')
-[[ "$width" == 704 ]] || fail "client width $width, expected 704"
-[[ $((height - menu)) == 444 ]] || fail "client height $((height - menu)), expected 444"
+window=$(wait_for_window "$title" 60 "$program_pid") || fail "no window titled $title appeared"
+wait_for_painted_deal 60
 
 # The index of the sheet cell that the card-sized area at client (x, y)
 # shows exactly, or -1.
@@ -87,24 +56,16 @@ done
 [[ $(cell_at 629 324) == "$back_6" ]] || fail "the pile's top card at (629, 324) is not back 6"
 [[ $(cell_at 234 6) == -1 ]] || fail "a fourth card before any draw"
 
-xdotool mousemove --window "$window" 650 $((350 + menu)) click 1
+click_client 650 350
 fourth=-1
-for _ in $(seq 600); do
-    fourth=$(cell_at 234 6)
-    [[ "$fourth" != -1 ]] && break
-    sleep 0.05
-done
+fourth_card_shown() { fourth=$(cell_at 234 6) && [[ "$fourth" != -1 ]]; }
+wait_for 60 fourth_card_shown || fail "no fourth card at (234, 6) after clicking the pile"
 ((fourth >= 0 && fourth < 36)) || fail "no fourth face at (234, 6) after clicking the pile"
 for face in "${faces[@]}"; do
     [[ "$face" != "$fourth" ]] || fail "the fourth card repeats the face $face"
 done
 "$probe" save "$window" "$artifacts/wine_e2e_after_draw.ppm"
 
-"$probe" close "$window"
-status=0
-timeout 60 tail --pid="$program_pid" -f /dev/null || fail "the program still runs 60 s after the close request"
-wait "$program_pid" || status=$?
-program_pid=
-[[ $status == 0 ]] || fail "exit code $status, expected 0"
+expect_exit_after_close "$probe" "$window" 60
 echo "PASS: window found, client 704 x 444, deal (faces ${faces[*]}, pile back 6) shown" \
     "pixel for pixel, face $fourth drawn by click, closed with exit code 0"

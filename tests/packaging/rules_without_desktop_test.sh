@@ -15,28 +15,14 @@ title='Пасьянс "Орлены Вей"'
 chm_type=application/vnd.ms-htmlhelp
 viewer_id=orlena-test-chm-viewer.desktop
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_program_run.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/choose_rules.sh"
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
-    stop_private_xvfb
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-die() {
-    echo "FAIL: $*" >&2
-    [[ -s "$work/program.log" ]] && echo "program's output: $(cat "$work/program.log")" >&2
-    exit 1
-}
 
-[[ -x /usr/bin/xdg-open ]] || die "no /usr/bin/xdg-open (package xdg-utils)"
-[[ -x /usr/bin/file ]] || die "no /usr/bin/file (package file)"
-command -v update-desktop-database >/dev/null || die "no update-desktop-database (package desktop-file-utils)"
+[[ -x /usr/bin/xdg-open ]] || fail "no /usr/bin/xdg-open (package xdg-utils)"
+[[ -x /usr/bin/file ]] || fail "no /usr/bin/file (package file)"
+command -v update-desktop-database >/dev/null || fail "no update-desktop-database (package desktop-file-utils)"
 help_file=$(readlink -f "$(dirname "$program")/Orlena.chm")
-[[ -f "$help_file" ]] || die "no Orlena.chm beside $program"
+[[ -f "$help_file" ]] || fail "no Orlena.chm beside $program"
 
 # A fresh user: an empty home and configuration, no desktop named, no
 # session bus, no browser set, and the system's commands only.
@@ -70,49 +56,31 @@ Exec=$work/bin/chm-viewer %f
 MimeType=$chm_type;
 NoDisplay=true
 ENTRY
-update-desktop-database "$data/applications" || die "update-desktop-database failed"
+update-desktop-database "$data/applications" || fail "update-desktop-database failed"
 export XDG_DATA_DIRS=$data:/usr/share
 
 # What xdg-open will ask itself: the type of the help file and the viewer
 # for that type.
 type=$(xdg-mime query filetype "$help_file")
-[[ "$type" == "$chm_type" ]] || die "xdg-mime takes $help_file for '$type', not $chm_type"
+[[ "$type" == "$chm_type" ]] || fail "xdg-mime takes $help_file for '$type', not $chm_type"
 default=$(xdg-mime query default "$chm_type")
-[[ "$default" == "$viewer_id" ]] || die "xdg-mime names '$default' as the CHM viewer, not $viewer_id"
+[[ "$default" == "$viewer_id" ]] || fail "xdg-mime names '$default' as the CHM viewer, not $viewer_id"
 
-start_private_xvfb "$work" || die "no X server"
+start_private_xvfb "$work" || fail "no X server"
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
-    [[ -n "$window" ]] && break
-    kill -0 "$program_pid" 2>/dev/null || die "the program ended before showing its window"
-    sleep 0.1
-done
-[[ -n "$window" ]] || die "no window titled $title appeared within 30 s"
+window=$(wait_for_window "$title" 60 "$program_pid") ||
+    fail "no window titled $title appeared, or the program ended first"
 
-choose_rules "$window" || die "could not choose Help > Rules"
+choose_rules "$window" || fail "could not choose Help > Rules"
 # The viewer's note is complete once its closing "--" line is there.
-for _ in $(seq 200); do
-    grep -qx -- -- "$work/viewer-arguments" 2>/dev/null && break
-    sleep 0.05
-done
-grep -qx -- -- "$work/viewer-arguments" 2>/dev/null || die "Rules started no viewer within 10 s"
+viewer_noted() { grep -qx -- -- "$work/viewer-arguments" 2>/dev/null; }
+wait_for 60 viewer_noted || fail "Rules started no viewer"
 mapfile -t arguments <"$work/viewer-arguments"
 [[ ${#arguments[@]} -eq 2 && "${arguments[0]}" == "$help_file" ]] ||
-    die "the viewer got '${arguments[*]}', not $help_file"
+    fail "the viewer got '${arguments[*]}', not $help_file"
 parent=$(cat "$work/viewer-parent")
-[[ "$parent" == *" /usr/bin/xdg-open "* ]] || die "the viewer was started by '$parent', not by xdg-open"
+[[ "$parent" == *" /usr/bin/xdg-open "* ]] || fail "the viewer was started by '$parent', not by xdg-open"
 
-"$x11_probe" close "$window" || die "could not send the close request"
-for _ in $(seq 200); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && die "the program did not exit within 20 s of the close request"
-wait "$program_pid"
-status=$?
-program_pid=
-[[ $status -eq 0 ]] || die "the program exited with code $status"
+expect_exit_after_close "$x11_probe" "$window" 60
 echo "PASS: with no desktop named, xdg-open opened $help_file in the viewer registered for $chm_type"

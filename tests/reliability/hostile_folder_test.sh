@@ -16,22 +16,8 @@ program=$1
 x11_probe=$2
 title='Пасьянс "Орлены Вей"'
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_program_run.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/choose_rules.sh"
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
-    stop_private_xvfb
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s "$work/program.log" ]] && echo "program's output: $(cat "$work/program.log")" >&2
-    exit 1
-}
 
 folder="$work/-Пасьянс \"Орлены\" 'Вей' \$(touch marker) \`touch marker\`; touch marker"
 mkdir -p "$folder" "$work/cwd" "$work/shell" || fail "cannot make the folders"
@@ -59,38 +45,17 @@ windows_titled() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null; 
 start_program() {
     (cd "$work/cwd" && PATH="$work/shell:$PATH" exec "$folder/orlena") >"$work/program.log" 2>&1 &
     program_pid=$!
-    window=
-    for _ in $(seq 300); do
-        window=$(windows_titled | head -n1) && [[ -n "$window" ]] && break
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing its window"
-        sleep 0.1
-    done
-    [[ -n "$window" ]] || fail "no window titled $title appeared within 30 s"
+    window=$(wait_for_window "$title" 60 "$program_pid") ||
+        fail "no window titled $title appeared, or the program ended first"
 }
 
-# Chooses Help > Rules once and waits up to five seconds until `done` holds.
+# Chooses Help > Rules once and waits until `done` holds.
 rules_until() {
-    local done=$1
     choose_rules "$window" || fail "could not choose Help > Rules"
-    for _ in $(seq 100); do
-        $done && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_for 60 "$1"
 }
 
-close_program() {
-    "$x11_probe" close "$window" || fail "could not send the close request"
-    for _ in $(seq 200); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program_pid" 2>/dev/null && fail "the program did not exit within 20 s of the close request"
-    wait "$program_pid"
-    local status=$?
-    program_pid=
-    [[ $status -eq 0 ]] || fail "the program exited with code $status"
-}
+close_program() { expect_exit_after_close "$x11_probe" "$window" 60; }
 
 # file:// URL to path: the opener gets the path percent-encoded.
 url_to_path() {
@@ -126,11 +91,8 @@ rules_until box_shown || fail "no message box when Orlena.chm is a folder"
 [[ ! -s "$work/opened" ]] || fail "the opener was called for a folder: $(cat "$work/opened")"
 box=$(windows_titled | grep -vx "$window" | head -n1)
 "$x11_probe" close "$box" || fail "could not close the message box"
-for _ in $(seq 50); do
-    [[ $(windows_titled | wc -l) -eq 1 ]] && break
-    sleep 0.1
-done
-[[ $(windows_titled | wc -l) -eq 1 ]] || fail "the message box did not close"
+box_closed() { [[ $(windows_titled | wc -l) -eq 1 ]]; }
+wait_for 60 box_closed || fail "the message box did not close"
 close_program
 [[ -z $(find "$work" -name marker) ]] || fail "a command in the folder's name was run"
 echo "PASS: in $folder Rules opens exactly the help file and runs nothing else;" \

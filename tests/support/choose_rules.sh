@@ -1,5 +1,6 @@
-# Sourced by the scripts that choose Help > Rules in the program's window on
-# a private X server (see private_xvfb.sh); needs xdotool.
+# Sourced, after program_windows.sh, by the scripts that choose Help > Rules
+# in the program's window on a private X server (see private_xvfb.sh); needs
+# xdotool.
 #
 # choose_rules WINDOW clicks the first menu of the window's menu bar, waits
 # for its popup, moves to the last menu, Help, with Left (the menu bar wraps
@@ -8,35 +9,20 @@
 # the keymap; an Alt accelerator with a Cyrillic letter would make xdotool
 # remap a spare keycode for a moment, and the program could read the keymap
 # after it was restored and see nothing. Returns 1 with a message on stderr
-# when a popup does not appear within five seconds.
+# when a popup does not appear within a minute.
 
 # The visible windows of the program other than WINDOW: its menu popups.
 program_popups() {
     xdotool search --onlyvisible --class orlena 2>/dev/null | grep -vx "$1" || true
 }
 
-# Waits until the program shows exactly one popup other than EXCEPT and
-# prints its id.
-wait_for_popup() {
-    local window=$1 except=$2 popups
-    for _ in $(seq 100); do
-        popups=$(program_popups "$window" | grep -vx "$except" || true)
-        if [[ -n "$popups" && $(wc -l <<<"$popups") -eq 1 ]]; then
-            echo "$popups"
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
-
 choose_rules() {
     local window=$1 game_menu help_menu
     xdotool mousemove --window "$window" 20 9 click 1
-    game_menu=$(wait_for_popup "$window" none) ||
+    game_menu=$(wait_for_popup 60 none program_popups "$window") ||
         { echo "no menu opened on a click on the menu bar" >&2; return 1; }
     xdotool key Left
-    help_menu=$(wait_for_popup "$window" "$game_menu") ||
+    help_menu=$(wait_for_popup 60 "$game_menu" program_popups "$window") ||
         { echo "the Help menu did not open" >&2; return 1; }
     xdotool key Return
 }

@@ -18,13 +18,10 @@
 set -uo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/package_test_tools.sh"
-session_file=$1
-locale_dir=$2
-probe=$3
+use_package_session "$@"
 setup=$4
 program_dir=$5
 version=$6
-use_package_session "$session_file" "$locale_dir"
 
 readonly title='Пасьянс "Орлены Вей"'
 readonly max_size=$((2 * 1024 * 1024))

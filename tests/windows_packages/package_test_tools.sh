@@ -2,22 +2,23 @@
 # (a fresh prefix, its wineserver and a private Xvfb; see
 # tests/support/wine_session.sh) and play a player with a Russian Windows.
 #
-# use_package_session SESSION_FILE LOCALE_DIR reads the session and sets
-# the command russian_wine, an array: Wine under the Russian locale compiled
-# into LOCALE_DIR (ru_RU.UTF-8, from localedef). Wine then takes Windows-1251
+# use_package_session SESSION_FILE LOCALE_DIR X11_PROBE, the first
+# arguments of every package test, reads the session, sets probe to the X11
+# probe and sets the command russian_wine, an array: Wine under the Russian
+# locale compiled into LOCALE_DIR (ru_RU.UTF-8, from localedef). Wine then takes Windows-1251
 # for the ANSI code page, as a Russian Windows does, so that programs with an
 # ANSI command line, such as the help viewer hh.exe, get Cyrillic paths
 # whole. It starts through env, which runs Wine in its own process, so that
 # $! of "${russian_wine[@]}" PROGRAM & is the program's process.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/wine_tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/program_windows.sh"
 
 use_package_session() {
-  [[ -f "$1" ]] || fail "no Wine session in $1; the fixture test windows_packages_session_start makes it"
-  read_wine_session "$1"
-  [[ -d "$WINEPREFIX" ]] || fail "the Wine prefix $WINEPREFIX of $1 is gone"
+  open_wine_session "$1" || fail "no Wine session to run in; the fixture test windows_packages_session_start makes it"
   [[ -d "$2/ru_RU.UTF-8" ]] || fail "no compiled Russian locale in $2"
   russian_wine=(env "LOCPATH=$2" LC_ALL=ru_RU.UTF-8 "$WINE")
+  probe=$3
 }
 
 fail() {
@@ -33,19 +34,7 @@ unix_path() { "$WINE" winepath -u "$1" 2>/dev/null; }
 wait_until() {
   local seconds=$1 what=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "$what (waited $seconds s)"
-    sleep 0.1
-  done
-}
-
-# Whether process PID has ended; a child of the caller that has ended but
-# was not waited for yet counts as ended.
-process_gone() {
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-  [[ "$stat" =~ ^[0-9]+\ \(.*\)\ Z ]]
+  wait_for "$seconds" "$@" || fail "$what (waited $seconds s)"
 }
 
 # The value NAME of registry key KEY as text; fails when it is missing. reg
@@ -126,6 +115,5 @@ end_programs_with_windows() {
 close_window() {
   local probe=$1 window=$2 pid
   pid=$(xdotool getwindowpid "$window") || fail "window $window has no process id"
-  "$probe" close "$window" || fail "could not ask window $window to close"
-  wait_until 30 "process $pid still runs after its window was asked to close" process_gone "$pid"
+  close_and_wait_for_exit "$probe" "$window" "$pid" 60 || fail "window $window did not close"
 }

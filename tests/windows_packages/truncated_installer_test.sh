@@ -13,11 +13,8 @@
 set -uo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/package_test_tools.sh"
-session_file=$1
-locale_dir=$2
-probe=$3
+use_package_session "$@"
 setup=$4
-use_package_session "$session_file" "$locale_dir"
 
 readonly integrity_message="Installer integrity check has failed. Common causes include"
 downloads=$(mktemp -d)

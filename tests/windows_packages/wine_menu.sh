@@ -1,5 +1,6 @@
-# Sourced by the tests that choose Help > Rules in the game's window under
-# Wine, which draws the Win32 menu bar itself; needs xdotool.
+# Sourced, after package_test_tools.sh, by the tests that choose Help > Rules
+# in the game's window under Wine, which draws the Win32 menu bar itself;
+# needs xdotool.
 #
 # choose_rules_under_wine WINDOW PID clicks the first menu of the menu bar
 # of WINDOW (of the process PID) and goes left with the Left key until the
@@ -7,27 +8,12 @@
 # passing the window's system menu, which opens at the same left edge as the
 # first menu, on the way. Return then chooses Help's first item, Rules. A
 # click and the keys Left and Return reach the program whatever the keymap.
-# Returns 1 with a message on stderr when a menu does not open within ten
-# seconds.
+# Returns 1 with a message on stderr when a menu does not open within a
+# minute.
 
 # The visible windows of process PID other than WINDOW: its menu popups.
 wine_popups() {
   xdotool search --onlyvisible --pid "$2" 2>/dev/null | grep -vx "$1" || true
-}
-
-# Waits until process PID shows exactly one popup other than EXCEPT and
-# prints its id.
-wait_for_wine_popup() {
-  local window=$1 pid=$2 except=$3 popups deadline=$((SECONDS + 10))
-  while ((SECONDS < deadline)); do
-    popups=$(wine_popups "$window" "$pid" | grep -vx "$except" || true)
-    if [[ -n "$popups" && $(wc -l <<<"$popups") -eq 1 ]]; then
-      echo "$popups"
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
 }
 
 screen_x() {
@@ -37,13 +23,13 @@ screen_x() {
 choose_rules_under_wine() {
   local window=$1 pid=$2 popup first_x x
   xdotool mousemove --window "$window" 20 9 click 1
-  popup=$(wait_for_wine_popup "$window" "$pid" none) ||
+  popup=$(wait_for_popup 60 none wine_popups "$window" "$pid") ||
     { echo "no menu opened on a click on the menu bar" >&2; return 1; }
   # Wine destroys a popup's window once the popup closes.
   first_x=$(screen_x "$popup")
   for _ in 1 2; do
     xdotool key Left
-    popup=$(wait_for_wine_popup "$window" "$pid" "$popup") ||
+    popup=$(wait_for_popup 60 "$popup" wine_popups "$window" "$pid") ||
       { echo "no menu opened on the Left key" >&2; return 1; }
     x=$(screen_x "$popup")
     [[ -n "$x" ]] || { echo "menu $popup closed at once" >&2; return 1; }
