@@ -31,6 +31,8 @@ void ExpectDrawnPixelForPixel(double ratio, int scale) {
     const PixelGrid sheet = CardSheet(ratio);
     const int cellWidth = TImageList::kImageWidth * scale;
     const int cellHeight = TImageList::kImageHeight * scale;
+    ASSERT_EQ(sheet.Width(), TImageList::kSheetColumns * cellWidth) << "the sheet of the ratio";
+    ASSERT_EQ(sheet.Height(), TImageList::kSheetRows * cellHeight) << "the sheet of the ratio";
     for (const DrawCase& drawCase : kDrawCases) {
         const PixelGrid target = DrawnOnBackground(images, drawCase.index, drawCase.x, drawCase.y,
                                                    kTargetWidth, kTargetHeight, scale, kTable);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,13 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // A point outside the picture is an error of the test, not a colour.
     TColor At(int x, int y) const {
+        if (x < 0 || x >= width_ || y < 0 || y >= height_) {
+            throw std::out_of_range("no pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                    ") in a picture of " + std::to_string(width_) + " x " +
+                                    std::to_string(height_));
+        }
         return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                        static_cast<std::size_t>(x)];
     }
