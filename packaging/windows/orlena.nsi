@@ -110,7 +110,19 @@ Section "Uninstall"
   Delete "${SHORTCUT}"
   Delete "$INSTDIR\orlena.exe"
   Delete "$INSTDIR\Orlena.chm"
-  Delete "$INSTDIR\uninstall.exe"
+  ; This runs in the uninstaller's copy in the temporary folder, which the
+  ; uninstaller in $INSTDIR starts before it ends; a program that still runs
+  ; cannot be deleted, so the copy waits for it, for ten seconds at most.
+  StrCpy $0 0
+  delete_uninstaller:
+    ClearErrors
+    Delete "$INSTDIR\uninstall.exe"
+    IfErrors 0 uninstaller_deleted
+    IntOp $0 $0 + 1
+    IntCmp $0 100 uninstaller_deleted
+    Sleep 100
+    Goto delete_uninstaller
+  uninstaller_deleted:
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
