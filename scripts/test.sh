@@ -11,12 +11,25 @@ cd "$root"
 bash scripts/install-deps.sh test
 jobs=$(nproc)
 
-echo "== Release build with warnings as errors"
+# Each stage's time, printed at the end: the whole run must stay short.
+stage_times=()
+stage_started=$SECONDS
+stage() {
+  if [[ -n "${stage_name:-}" ]]; then
+    stage_times+=("$(printf '%4d s  %s' $((SECONDS - stage_started)) "$stage_name")")
+  fi
+  stage_name=$1
+  stage_started=$SECONDS
+  [[ -n "$stage_name" ]] && echo "== $stage_name"
+  return 0
+}
+
+stage "Release build with warnings as errors"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON
 cmake --build build/test --parallel "$jobs"
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+stage "AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DORLENA_WERROR=ON -DORLENA_SANITIZE=ON \
   -DORLENA_BUILD_BENCH=OFF
 cmake --build build/asan --parallel "$jobs"
@@ -27,7 +40,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppress
 # would, and the soaks are sized for a Release build; they all ran above.
 ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --label-exclude 'e2e|packaging|soak|valgrind'
 
-echo "== Windows x86_64 build, tests under Wine"
+stage "Windows x86_64 build, tests under Wine"
 cmake -S . -B build/win64 --toolchain cmake/toolchain-mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON
 cmake --build build/win64 --parallel "$jobs"
@@ -35,7 +48,10 @@ ctest --test-dir build/win64 --output-on-failure --parallel "$jobs"
 
 # The 32-bit program, as the game first ran: it must compile and link; wine64
 # alone cannot run it, so its tests are not built.
-echo "== Windows i686 program (built, not run)"
+stage "Windows i686 program (built, not run)"
 cmake -S . -B build/win32 --toolchain cmake/toolchain-mingw-w64-i686.cmake \
   -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON -DORLENA_BUILD_TESTS=OFF -DORLENA_BUILD_BENCH=OFF
 cmake --build build/win32 --parallel "$jobs" --target orlena
+stage ""
+echo "== All tests passed"
+printf '%s\n' "${stage_times[@]}"
