@@ -1,7 +1,12 @@
 #include "platform/win32/back_buffer.h"
 
+#include <string>
+
 #include "platform/win32/windows_error.h"
 
+namespace {
+
+// A 32-bit top-down DIB section of `width` x `height`; `bits` receives its pixels.
 GdiObject<HBITMAP> NewDibSection(int width, int height, std::uint32_t*& bits) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -21,6 +26,8 @@ GdiObject<HBITMAP> NewDibSection(int width, int height, std::uint32_t*& bits) {
     bits = static_cast<std::uint32_t*>(pixels);
     return bitmap;
 }
+
+}  // namespace
 
 void BackBuffer::Resize(int width, int height) {
     if (dc_ && width == width_ && height == height_) return;

@@ -55,6 +55,3 @@ constexpr std::uint32_t DibPixel(TColor color) {
 constexpr TColor ColorOfDibPixel(std::uint32_t pixel) {
     return static_cast<TColor>(((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16));
 }
-
-// A 32-bit top-down DIB section of `width` x `height`; `bits` receives its pixels.
-GdiObject<HBITMAP> NewDibSection(int width, int height, std::uint32_t*& bits);

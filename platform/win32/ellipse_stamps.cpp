@@ -28,16 +28,16 @@ std::vector<std::uint32_t> RenderOn(std::uint32_t background, int width, int hei
                                     int penWidth) {
     const int pictureWidth = width + 2 * kRenderMargin;
     const int pictureHeight = height + 2 * kRenderMargin;
-    std::uint32_t* bits = nullptr;
-    const GdiObject<HBITMAP> bitmap = NewDibSection(pictureWidth, pictureHeight, bits);
-    const MemoryDc dc = NewMemoryDc();
-    const SelectedObject selection(dc.get(), bitmap.get());
+    BackBuffer picture;
+    picture.Resize(pictureWidth, pictureHeight);
+    std::uint32_t* const bits = picture.Row(0);
     const std::size_t count = static_cast<std::size_t>(pictureWidth) * pictureHeight;
     std::fill(bits, bits + count, background);
     DrawGdiEllipse(
-        dc.get(), RECT{kRenderMargin, kRenderMargin, kRenderMargin + width, kRenderMargin + height},
-        fill, penWidth);
-    GdiFlush();
+        picture.Dc(),
+        RECT{kRenderMargin, kRenderMargin, kRenderMargin + width, kRenderMargin + height}, fill,
+        penWidth);
+    picture.FinishGdiDrawing();
     return std::vector<std::uint32_t>(bits, bits + count);
 }
 

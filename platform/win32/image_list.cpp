@@ -40,11 +40,8 @@ TImageList::Native::Native(const DecodedPicture& sheet, int scale, const std::st
                         SizeText(sheet.width, sheet.height) + " pixels; expected " +
                         ExpectedSizeText(scale) + " pixels.");
     }
-    bitmap_ = NewDibSection(sheet.width, sheet.height, bits_);
-    std::copy(sheet.pixels.begin(), sheet.pixels.end(), bits_);
-    width_ = sheet.width;
-    dc_ = NewMemoryDc();
-    selection_ = SelectedObject(dc_.get(), bitmap_.get());
+    sheet_.Resize(sheet.width, sheet.height);
+    std::copy(sheet.pixels.begin(), sheet.pixels.end(), sheet_.Row(0));
 }
 
 std::unique_ptr<TImageList::Native> TImageList::Native::FromPng(const void* data, std::size_t size,
@@ -85,22 +82,21 @@ void TImageList::Native::Draw(HDC target, const RECT& area, int index) const {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width == cellWidth && height == cellHeight) {
-        BitBlt(target, area.left, area.top, width, height, dc_.get(), cellLeft, cellTop, SRCCOPY);
+        BitBlt(target, area.left, area.top, width, height, sheet_.Dc(), cellLeft, cellTop, SRCCOPY);
         return;
     }
     // Between the sheets' own scales: averaged, not by dropping pixel rows.
     const int previousMode = SetStretchBltMode(target, HALFTONE);
     POINT previousOrigin{};
     SetBrushOrgEx(target, 0, 0, &previousOrigin);
-    StretchBlt(target, area.left, area.top, width, height, dc_.get(), cellLeft, cellTop, cellWidth,
-               cellHeight, SRCCOPY);
+    StretchBlt(target, area.left, area.top, width, height, sheet_.Dc(), cellLeft, cellTop,
+               cellWidth, cellHeight, SRCCOPY);
     SetBrushOrgEx(target, previousOrigin.x, previousOrigin.y, nullptr);
     SetStretchBltMode(target, previousMode);
 }
 
 TColor TImageList::Native::SheetPixel(int x, int y) const {
-    GdiFlush();
-    return ColorOfDibPixel(bits_[static_cast<std::size_t>(y) * width_ + x]);
+    return sheet_.PixelAt(x, y);
 }
 
 TImageList::TImageList(double devicePixelRatio) {

@@ -1,19 +1,17 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "game/color.h"
 #include "platform/image_list.h"
-#include "platform/win32/gdi_handles.h"
+#include "platform/win32/back_buffer.h"
 #include "platform/win32/png_decoder.h"
 #include "platform/win32/windows_api.h"
 
-// The card sheet in a DIB section at `scale` device pixels per logical pixel
-// (1 or 2), selected into a memory device context of its own, ready to be
-// copied from.
+// The card sheet in a picture of its own at `scale` device pixels per
+// logical pixel (1 or 2), ready to be copied from.
 class TImageList::Native {
 public:
     // Checks the sheet's size; `source` names it in error messages.
@@ -35,10 +33,6 @@ public:
     TColor SheetPixel(int x, int y) const;
 
 private:
-    MemoryDc dc_;
-    GdiObject<HBITMAP> bitmap_;
-    SelectedObject selection_;
-    std::uint32_t* bits_ = nullptr;
-    int width_ = 0;
+    BackBuffer sheet_;
     int scale_;
 };
