@@ -69,7 +69,11 @@ TMenuItem::Native::~Native() {
     if (position >= 0) RemoveMenu(container_, static_cast<UINT>(position), MF_BYPOSITION);
     if (submenu_ != nullptr) DestroyMenu(submenu_);
     menu_.RemoveCommand(id_);
-    menu_.Changed();
+    Changed();
+}
+
+void TMenuItem::Native::Changed() const {
+    if (container_ == menu_.Bar()) menu_.Changed();
 }
 
 int TMenuItem::Native::Position() const {
@@ -95,18 +99,18 @@ HMENU TMenuItem::Native::Submenu() {
     info.fMask = MIIM_SUBMENU;
     info.hSubMenu = submenu_;
     SetMenuItemInfoW(container_, static_cast<UINT>(Position()), TRUE, &info);
-    menu_.Changed();
+    Changed();
     return submenu_;
 }
 
 TMenuItem::TMenuItem(TMainMenu& menu)
     : native_(std::make_unique<Native>(menu.GetNative(), menu.GetNative().Bar(), *this)) {
-    native_->Menu().Changed();
+    native_->Changed();
 }
 
 TMenuItem::TMenuItem(TMenuItem& parent)
     : native_(std::make_unique<Native>(parent.native_->Menu(), parent.native_->Submenu(), *this)) {
-    native_->Menu().Changed();
+    native_->Changed();
 }
 
 TMenuItem::~TMenuItem() = default;
@@ -123,12 +127,12 @@ void TMenuItem::SetCaption(const std::string& caption) {
     info.fMask = MIIM_STRING;
     info.dwTypeData = text.data();
     SetMenuItemInfoW(native_->Container(), static_cast<UINT>(native_->Position()), TRUE, &info);
-    native_->Menu().Changed();
+    native_->Changed();
 }
 
 void TMenuItem::SetChecked(bool checked) {
     checked_ = checked;
     CheckMenuItem(native_->Container(), static_cast<UINT>(native_->Position()),
                   MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
-    native_->Menu().Changed();
+    native_->Changed();
 }

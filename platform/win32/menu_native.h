@@ -46,6 +46,9 @@ public:
     // The item's submenu, made on first use: the item then opens it.
     HMENU Submenu();
     TMainMenu::Native& Menu() const { return menu_; }
+    // Shows a change of the item. Only the bar is on the screen all the
+    // time; a submenu is laid out afresh each time it opens.
+    void Changed() const;
 
     std::string caption;
 
