@@ -45,13 +45,7 @@ private:
     int height_ = 0;
 };
 
-// A colour as a pixel of a 32-bit DIB, and back.
-constexpr std::uint32_t DibPixel(TColor color) {
-    return (static_cast<std::uint32_t>(RedOf(color)) << 16) |
-           (static_cast<std::uint32_t>(GreenOf(color)) << 8) |
-           static_cast<std::uint32_t>(BlueOf(color));
-}
-
+// A pixel of a 32-bit DIB as a colour.
 constexpr TColor ColorOfDibPixel(std::uint32_t pixel) {
     return static_cast<TColor>(((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16));
 }

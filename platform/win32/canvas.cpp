@@ -8,6 +8,7 @@
 #include "platform/image_list.h"
 #include "platform/win32/canvas_native.h"
 #include "platform/win32/form_native.h"
+#include "platform/win32/gdi_handles.h"
 #include "platform/win32/image_list_native.h"
 
 namespace {
@@ -37,8 +38,7 @@ void TCanvas::FillRect(const TRect& rect) {
     const RECT area = DeviceArea(form, rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (IsEmpty(area)) return;
     const HDC dc = form.DrawingDc(area);
-    SetDCBrushColor(dc, brushColor_);
-    ::FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    FillSolid(dc, area, brushColor_);
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {

@@ -6,6 +6,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/first_paint_report.h"
 #include "platform/win32/form_native.h"
+#include "platform/win32/gdi_handles.h"
 #include "platform/win32/label_native.h"
 #include "platform/win32/menu_native.h"
 #include "resources/win32/resource_ids.h"
@@ -108,9 +109,7 @@ void TForm::Native::UpdateWindowSize() {
     if (picture_.Width() != width || picture_.Height() != height || !picture_.Dc()) {
         picture_.Resize(width, height);
         // Until the next paint, drawing outside a paint lands on the form colour.
-        const RECT all = ClientDeviceRect();
-        SetDCBrushColor(picture_.Dc(), form_.Color());
-        FillRect(picture_.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        FillSolid(picture_.Dc(), ClientDeviceRect(), form_.Color());
         immediateArea_ = RECT{};
         Invalidate();
     }
@@ -156,9 +155,7 @@ void TForm::Native::RenderFrame() {
         ~LeaveCycle() { state = Drawing::Idle; }
     } leave{drawing_};
     immediateArea_ = RECT{};
-    const RECT all = ClientDeviceRect();
-    SetDCBrushColor(picture_.Dc(), form_.Color());
-    FillRect(picture_.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    FillSolid(picture_.Dc(), ClientDeviceRect(), form_.Color());
     if (form_.OnPaint) RunHandler(form_.OnPaint);
 }
 

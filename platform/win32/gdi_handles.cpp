@@ -7,3 +7,8 @@ MemoryDc NewMemoryDc() {
     if (!dc) ThrowWindowsError("Cannot make a memory device context");
     return dc;
 }
+
+void FillSolid(HDC dc, const RECT& area, COLORREF color) {
+    SetDCBrushColor(dc, color);
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}

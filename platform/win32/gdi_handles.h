@@ -27,6 +27,9 @@ using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
 // Makes a memory device context; throws when Windows has none to give.
 MemoryDc NewMemoryDc();
 
+// Fills `area` of `dc` with one colour.
+void FillSolid(HDC dc, const RECT& area, COLORREF color);
+
 // Selects an object into a device context and selects the previous one back
 // when it goes.
 class SelectedObject {

@@ -3,10 +3,11 @@
 #include "platform/form.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/form_native.h"
+#include "platform/win32/gdi_handles.h"
 #include "platform/win32/label_native.h"
 #include "platform/win32/utf16.h"
 
-TLabel::Native::Native(TForm& form) : owner(form) {
+TLabel::Native::Native(TForm& form, const TFont& labelFont) : owner(form), font(labelFont) {
     owner.GetNative().AddLabel(*this);
 }
 
@@ -30,10 +31,7 @@ void TLabel::Native::Changed() const {
 
 void TLabel::Native::Draw(HDC dc, UINT dpi, TColor background) {
     RECT area = DeviceBounds(dpi);
-    if (!transparent) {
-        SetDCBrushColor(dc, background);
-        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    }
+    if (!transparent) FillSolid(dc, area, background);
     const SelectedObject selectedFont(dc, scaledFont.For(font, dpi));
     const int previousMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF previousColor = SetTextColor(dc, font.Color);
@@ -43,9 +41,7 @@ void TLabel::Native::Draw(HDC dc, UINT dpi, TColor background) {
     SetBkMode(dc, previousMode);
 }
 
-TLabel::TLabel(TForm& owner) : native_(std::make_unique<Native>(owner)) {
-    native_->font = font_;
-}
+TLabel::TLabel(TForm& owner) : native_(std::make_unique<Native>(owner, font_)) {}
 
 TLabel::~TLabel() = default;
 
@@ -69,7 +65,6 @@ TRect TLabel::BoundsRect() const {
 
 void TLabel::SetFont(const TFont& font) {
     font_ = font;
-    native_->font = font;
     native_->scaledFont.Forget();
     native_->Changed();
 }

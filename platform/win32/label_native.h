@@ -12,7 +12,8 @@
 // the table while it is visible.
 class TLabel::Native {
 public:
-    explicit Native(TForm& owner);
+    // `font` is the label's own, read as the label is drawn.
+    Native(TForm& owner, const TFont& font);
     ~Native();
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
@@ -28,7 +29,7 @@ public:
     TForm& owner;
     std::wstring caption;
     TRect bounds;
-    TFont font;
+    const TFont& font;
     bool transparent = true;
     bool visible = true;
     ScaledFont scaledFont;
