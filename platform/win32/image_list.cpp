@@ -3,43 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "game/card.h"
+#include "platform/card_sheet.h"
 #include "platform/exception.h"
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/image_list_native.h"
 #include "resources/win32/resource_ids.h"
 
-namespace {
-
-int SheetWidth(int scale) {
-    return TImageList::kImageWidth * TImageList::kSheetColumns * scale;
-}
-
-int SheetHeight(int scale) {
-    return TImageList::kImageHeight * TImageList::kSheetRows * scale;
-}
-
-std::string SizeText(int width, int height) {
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
-std::string ExpectedSizeText(int scale) {
-    return SizeText(SheetWidth(scale), SheetHeight(scale));
-}
-
-int ScaleFor(double devicePixelRatio) {
-    return devicePixelRatio > 1.0 ? 2 : 1;
-}
-
-}  // namespace
-
 TImageList::Native::Native(const DecodedPicture& sheet, int scale, const std::string& source)
     : scale_(scale) {
-    if (sheet.width != SheetWidth(scale) || sheet.height != SheetHeight(scale)) {
-        throw Exception("The card images in \"" + source + "\" are " +
-                        SizeText(sheet.width, sheet.height) + " pixels; expected " +
-                        ExpectedSizeText(scale) + " pixels.");
-    }
+    CheckSheetSize(sheet.width, sheet.height, scale, source);
     sheet_.Resize(sheet.width, sheet.height);
     std::copy(sheet.pixels.begin(), sheet.pixels.end(), sheet_.Row(0));
 }
@@ -49,8 +21,7 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromPng(const void* data
                                                                 const std::string& source) {
     const DecodedPicture sheet = DecodePng(data, size);
     if (!sheet.failure.empty()) {
-        throw Exception("Cannot read the card images from \"" + source + "\" (" + sheet.failure +
-                        "); expected a picture of " + ExpectedSizeText(scale) + " pixels.");
+        throw Exception(UnreadableSheetMessage(source, sheet.failure, scale));
     }
     return std::make_unique<Native>(sheet, scale, source);
 }
@@ -62,23 +33,17 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromResource(int id, int
     const HGLOBAL loaded = resource != nullptr ? LoadResource(program, resource) : nullptr;
     const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
     if (data == nullptr) {
-        throw Exception("Cannot read the card images from \"" + source +
-                        "\" (not among the program's resources); expected a picture of " +
-                        ExpectedSizeText(scale) + " pixels.");
+        throw Exception(UnreadableSheetMessage(source, "not among the program's resources", scale));
     }
     return FromPng(data, SizeofResource(program, resource), scale, source);
 }
 
 void TImageList::Native::Draw(HDC target, const RECT& area, int index) const {
-    if (index < 0 || index >= kImageCount) {
-        throw Exception("Card image index " + std::to_string(index) +
-                        " is out of range; valid indexes are 0.." +
-                        std::to_string(kImageCount - 1) + ".");
-    }
-    const int cellWidth = kImageWidth * scale_;
-    const int cellHeight = kImageHeight * scale_;
-    const int cellLeft = (index % kSheetColumns) * cellWidth;
-    const int cellTop = (index / kSheetColumns) * cellHeight;
+    const TRect cell = SheetCell(index, scale_);
+    const int cellLeft = cell.Left;
+    const int cellTop = cell.Top;
+    const int cellWidth = cell.Right - cell.Left;
+    const int cellHeight = cell.Bottom - cell.Top;
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width == cellWidth && height == cellHeight) {
@@ -100,7 +65,7 @@ TColor TImageList::Native::SheetPixel(int x, int y) const {
 }
 
 TImageList::TImageList(double devicePixelRatio) {
-    const int scale = ScaleFor(devicePixelRatio);
+    const int scale = SheetScaleFor(devicePixelRatio);
     native_ = scale == 2 ? Native::FromResource(ORLENA_IDR_CARD_SHEET_2X, 2, "cards@2x.png")
                          : Native::FromResource(ORLENA_IDR_CARD_SHEET, 1, "cards.png");
 }
