@@ -25,14 +25,22 @@ void MoveWindowTo(HWND window, int x, int y) {
     SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The left and top edges of the desktop that covers all displays, which lie
-// left of or above the primary display's when a display is placed there.
-int DesktopLeft(UINT dpi) {
-    return LogicalFromDevice(GetSystemMetrics(SM_XVIRTUALSCREEN), dpi);
-}
+// The desktop that covers all displays, in logical pixels at the window's
+// `dpi`, so that it measures in the same units as the window. Its left and
+// top edges lie left of or above the primary display's when a display is
+// placed there.
+struct LogicalDesktop {
+    int left;
+    int top;
+    int width;
+    int height;
+};
 
-int DesktopTop(UINT dpi) {
-    return LogicalFromDevice(GetSystemMetrics(SM_YVIRTUALSCREEN), dpi);
+LogicalDesktop DesktopAt(UINT dpi) {
+    return {LogicalFromDevice(GetSystemMetrics(SM_XVIRTUALSCREEN), dpi),
+            LogicalFromDevice(GetSystemMetrics(SM_YVIRTUALSCREEN), dpi),
+            LogicalFromDevice(GetSystemMetrics(SM_CXVIRTUALSCREEN), dpi),
+            LogicalFromDevice(GetSystemMetrics(SM_CYVIRTUALSCREEN), dpi)};
 }
 
 }  // namespace
@@ -124,11 +132,11 @@ double TForm::PixelRatio() const {
 
 void TForm::Show() {
     if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
-        const UINT dpi = native_->Dpi();
+        const LogicalDesktop desktop = DesktopAt(native_->Dpi());
         MoveWindowTo(
             native_->Handle(),
-            native_->ToDevice(DesktopLeft(dpi) + DesktopCenterOffset(DesktopWidth(), Width())),
-            native_->ToDevice(DesktopTop(dpi) + DesktopCenterOffset(DesktopHeight(), Height())));
+            native_->ToDevice(desktop.left + DesktopCenterOffset(desktop.width, Width())),
+            native_->ToDevice(desktop.top + DesktopCenterOffset(desktop.height, Height())));
     }
     shownBefore_ = true;
     ShowWindow(native_->Handle(), SW_SHOW);
