@@ -9,14 +9,21 @@ set(wine_support ${PROJECT_SOURCE_DIR}/tests/support)
 set(wine_session_file ${CMAKE_BINARY_DIR}/wine-session.env)
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${wine_support}/wine_run.sh ${wine_session_file})
 
-add_test(NAME wine_session_start
-         COMMAND bash ${wine_support}/wine_session.sh start ${wine_session_file})
-add_test(NAME wine_session_stop
-         COMMAND bash ${wine_support}/wine_session.sh stop ${wine_session_file})
-set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session TIMEOUT 400
+# orlena_add_wine_session(fixture session_file) adds the fixture tests
+# <fixture>_start, which makes a Wine session and writes what its programs
+# need to session_file, and <fixture>_stop, which ends it. Tests that need
+# the session name the fixture in FIXTURES_REQUIRED.
+function(orlena_add_wine_session fixture session_file)
+  set(wine_session bash ${PROJECT_SOURCE_DIR}/tests/support/wine_session.sh)
+  add_test(NAME ${fixture}_start COMMAND ${wine_session} start ${session_file})
+  add_test(NAME ${fixture}_stop COMMAND ${wine_session} stop ${session_file})
+  set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 400
                                                    LABELS wine)
-set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session TIMEOUT 60
+  set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture} TIMEOUT 60
                                                   LABELS wine)
+endfunction()
+
+orlena_add_wine_session(wine_session ${wine_session_file})
 
 # orlena_add_wine_test(name command...) adds a test whose program, a target
 # of this build, runs under Wine in the session.
