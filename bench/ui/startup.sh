@@ -36,6 +36,8 @@ if [[ "$program" == *.exe ]]; then
     wine_session=$workdir/wine-session.env
     bash "$support/wine_session.sh" start "$wine_session" >/dev/null
     read_wine_session "$wine_session"
+    # The session stops its own server.
+    XVFB_PID=
     launcher=("$WINE")
 else
     start_private_xvfb "$workdir" || exit 1
