@@ -19,7 +19,7 @@ test_packages=(
   libchm-bin desktop-file-utils appstream dpkg-dev file libx11-dev
   xdg-utils libglib2.0-bin lintian
   valgrind clang-format
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 netpbm libstb-dev locales
+  g++-mingw-w64-i686-posix wine64 netpbm locales
 )
 # The Windows program and its packages, cross-built (scripts/windows-packages.sh).
 windows_packages=(cmake make fp-utils g++-mingw-w64-x86-64-posix libstb-dev nsis)
