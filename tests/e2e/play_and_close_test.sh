@@ -9,20 +9,13 @@ program=$1
 probe=$2
 artifacts=$3
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_program_run.sh"
+# Its fail, which also saves a picture of the window, replaces the run's.
 source "$(dirname "${BASH_SOURCE[0]}")/played_window.sh"
-workdir=$(mktemp -d)
+workdir=$work
 failure_picture=$artifacts/e2e_failure.ppm
-program_pid=
 
-cleanup() {
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-    stop_private_xvfb
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-start_private_xvfb "$workdir" || fail "no X server"
+start_private_xvfb "$work" || fail "no X server"
 
 "$program" 2>"$workdir/program.log" &
 program_pid=$!

@@ -82,10 +82,8 @@ choose_rules "$window" || fail "could not choose Help > Rules"
 opened_any() { [[ -s "$work/opened" ]]; }
 wait_for 60 opened_any || fail "Rules opened no document"
 opened=$(head -n1 "$work/opened")
-# A file URL, percent-encoded: the blank in the prefix is %20.
-opened_path=${opened#file://}
-opened_path=$(printf '%b' "${opened_path//%/\\x}")
-[[ "$opened_path" == "$(readlink -f "$appdir")/Orlena.chm" ]] ||
+# The blank in the prefix comes percent-encoded, as %20.
+[[ "$(url_to_path "$opened")" == "$(readlink -f "$appdir")/Orlena.chm" ]] ||
   fail "Rules opened '$opened', not the Orlena.chm beside the executable"
 
 expect_exit_after_close "$x11_probe" "$window" 60

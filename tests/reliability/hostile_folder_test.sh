@@ -57,12 +57,6 @@ rules_until() {
 
 close_program() { expect_exit_after_close "$x11_probe" "$window" 60; }
 
-# file:// URL to path: the opener gets the path percent-encoded.
-url_to_path() {
-    local url=${1#file://}
-    printf '%b' "${url//%/\\x}"
-}
-
 # With the help file.
 printf 'help' >"$folder/Orlena.chm"
 start_program

@@ -6,6 +6,8 @@
 # program.log. On exit it ends the program ($program_pid) and the processes
 # the test lists in $also_end, stops the X server and removes the folder.
 # fail MESSAGE ends the test with MESSAGE and the program's output.
+# url_to_path URL prints the path of a file:// URL, which a document opener
+# gets percent-encoded.
 source "$(dirname "${BASH_SOURCE[0]}")/private_xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/program_windows.sh"
 
@@ -27,4 +29,9 @@ fail() {
     echo "FAIL: $*" >&2
     [[ -s "$work/program.log" ]] && echo "program's output: $(cat "$work/program.log")" >&2
     exit 1
+}
+
+url_to_path() {
+    local url=${1#file://}
+    printf '%b' "${url//%/\\x}"
 }

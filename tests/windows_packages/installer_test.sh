@@ -123,7 +123,7 @@ uninstall_quietly() {
   command=$(reg_value "$key" QuietUninstallString)
   [[ "$command" =~ ^\"([^\"]+)\"\ (.+)$ ]] || fail "QuietUninstallString '$command' is not a quoted program and its arguments"
   "${russian_wine[@]}" "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} || fail "the uninstaller could not be started"
-  wait_until 60 "the uninstall key is still there after the uninstaller ran" key_gone
+  wait_for 60 key_gone || fail "the uninstall key is still there after the uninstaller ran"
 }
 
 before=$(system_state)

@@ -28,15 +28,6 @@ fail() {
 
 unix_path() { "$WINE" winepath -u "$1" 2>/dev/null; }
 
-# wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds; fails
-# with "WHAT" if it still does not after SECONDS, which only guards against a
-# hang.
-wait_until() {
-  local seconds=$1 what=$2
-  shift 2
-  wait_for "$seconds" "$@" || fail "$what (waited $seconds s)"
-}
-
 # The value NAME of registry key KEY as text; fails when it is missing. reg
 # writes in the console's code page, which is CP866 for Russian.
 reg_value() {
