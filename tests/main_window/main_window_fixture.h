@@ -35,11 +35,7 @@ protected:
 
     // Image `index` of the card set as the window draws it on a screen of
     // one device pixel per client pixel.
-    static PixelGrid CardImage(int index) {
-        return CardSheet(1.0).Part((index % TImageList::kSheetColumns) * TImageList::kImageWidth,
-                                   (index / TImageList::kSheetColumns) * TImageList::kImageHeight,
-                                   TImageList::kImageWidth, TImageList::kImageHeight);
-    }
+    static PixelGrid CardImage(int index) { return SheetCell(CardSheet(1.0), index, 1); }
 
     // The card-sized part of the screen with its top left corner at (x, y).
     static PixelGrid ScreenCardAt(int x, int y) {

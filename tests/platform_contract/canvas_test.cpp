@@ -78,10 +78,7 @@ TEST_F(CanvasTest, DrawPutsTheSheetCellAtItsPointUnscaled) {
     constexpr int kIndex = 5;
     const PixelGrid screen = PaintWith([&](TCanvas& canvas) { canvas.Draw(7, 9, images, kIndex); });
 
-    const PixelGrid cell =
-        CardSheet(1.0).Part((kIndex % TImageList::kSheetColumns) * TImageList::kImageWidth,
-                            (kIndex / TImageList::kSheetColumns) * TImageList::kImageHeight,
-                            TImageList::kImageWidth, TImageList::kImageHeight);
+    const PixelGrid cell = SheetCell(CardSheet(1.0), kIndex, 1);
     EXPECT_TRUE(GrabPicture(form).Part(7, 9, TImageList::kImageWidth, TImageList::kImageHeight) ==
                 cell);
     EXPECT_TRUE(screen.Part(7, 9, TImageList::kImageWidth, TImageList::kImageHeight) == cell);

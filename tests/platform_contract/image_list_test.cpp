@@ -38,15 +38,13 @@ void ExpectDrawnPixelForPixel(double ratio, int scale) {
                                                    kTargetWidth, kTargetHeight, scale, kTable);
         const int left = drawCase.x * scale;
         const int top = drawCase.y * scale;
-        const int cellLeft = (drawCase.index % TImageList::kSheetColumns) * cellWidth;
-        const int cellTop = (drawCase.index / TImageList::kSheetColumns) * cellHeight;
+        const PixelGrid cell = SheetCell(sheet, drawCase.index, scale);
         int wrong = 0;
         for (int y = 0; y < target.Height(); ++y) {
             for (int x = 0; x < target.Width(); ++x) {
                 const bool inside =
                     x >= left && x < left + cellWidth && y >= top && y < top + cellHeight;
-                const TColor expected =
-                    inside ? sheet.At(cellLeft + x - left, cellTop + y - top) : kTable;
+                const TColor expected = inside ? cell.At(x - left, y - top) : kTable;
                 wrong += target.At(x, y) == expected ? 0 : 1;
             }
         }

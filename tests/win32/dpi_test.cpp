@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "card_pictures.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/image_list.h"
@@ -133,13 +134,11 @@ TEST_F(DpiTest, TheCardsComeFromTheSheetOfTheWindowsDpiUnscaledAtItsOwnScale) {
     form.OnPaint = [&] { form.Canvas().Draw(7, 9, images, 5); };
     ASSERT_TRUE(ShowAndWait(form));
     form.Repaint();
-    const int cellLeft = (5 % TImageList::kSheetColumns) * TImageList::kImageWidth * scale;
-    const int cellTop = (5 / TImageList::kSheetColumns) * TImageList::kImageHeight * scale;
+    const PixelGrid cell = SheetCell(CardSheet(form.PixelRatio()), 5, scale);
     int wrong = 0;
-    for (int y = 0; y < TImageList::kImageHeight * scale; ++y) {
-        for (int x = 0; x < TImageList::kImageWidth * scale; ++x) {
-            wrong += PictureOf(form).PixelAt(7 * scale + x, 9 * scale + y) !=
-                     images.GetNative().SheetPixel(cellLeft + x, cellTop + y);
+    for (int y = 0; y < cell.Height(); ++y) {
+        for (int x = 0; x < cell.Width(); ++x) {
+            wrong += PictureOf(form).PixelAt(7 * scale + x, 9 * scale + y) != cell.At(x, y);
         }
     }
     EXPECT_EQ(wrong, 0);

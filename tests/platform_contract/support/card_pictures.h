@@ -10,6 +10,14 @@
 // device pixels.
 PixelGrid CardSheet(double devicePixelRatio);
 
+// Image `index` of `sheet`, a sheet of `scale` device pixels per logical
+// pixel such as CardSheet gives.
+inline PixelGrid SheetCell(const PixelGrid& sheet, int index, int scale) {
+    return sheet.Part((index % TImageList::kSheetColumns) * TImageList::kImageWidth * scale,
+                      (index / TImageList::kSheetColumns) * TImageList::kImageHeight * scale,
+                      TImageList::kImageWidth * scale, TImageList::kImageHeight * scale);
+}
+
 // Draws image `index` of `images` with its top left corner at the logical
 // point (x, y) on a target of `width` x `height` logical pixels filled with
 // `background`, at `scale` device pixels per logical pixel, as the canvas
