@@ -23,26 +23,6 @@ namespace {
 
 constexpr TColor kTable = 0x008000;
 
-SIZE ClientSize(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return SIZE{client.right, client.bottom};
-}
-
-std::vector<int> PartEdges(HWND bar) {
-    std::vector<int> edges(8);
-    edges.resize(static_cast<std::size_t>(
-        SendMessageW(bar, SB_GETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()))));
-    return edges;
-}
-
-RECT PlaceOf(HWND child) {
-    RECT place{};
-    GetWindowRect(child, &place);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
 // The main window's parts: a menu, a status bar of four panels, a label,
 // 704 x 444 logical pixels, at the top left corner of the screen.
 class DpiTest : public ::testing::Test {
@@ -72,8 +52,7 @@ protected:
         EXPECT_EQ(PictureOf(form).Width(), device(704));
         EXPECT_EQ(PictureOf(form).Height(), device(444));
 
-        RECT outer{};
-        GetWindowRect(WindowOf(form), &outer);
+        const RECT outer = WindowRect(WindowOf(form));
         EXPECT_EQ(form.Width(), LogicalFromDevice(outer.right - outer.left, dpi));
         EXPECT_EQ(form.Height(), LogicalFromDevice(outer.bottom - outer.top, dpi));
 
@@ -159,8 +138,7 @@ TEST_F(DpiTest, AChangeOfDpiScalesTheWindowItsPictureAndItsControls) {
     ASSERT_TRUE(ShowAndWait(form));
     const UINT dpi = WindowDpi(WindowOf(form));
     const UINT doubled = 2 * dpi;
-    RECT suggested{};
-    GetWindowRect(WindowOf(form), &suggested);
+    RECT suggested = WindowRect(WindowOf(form));
     suggested.right = suggested.left + 2 * (suggested.right - suggested.left);
     suggested.bottom = suggested.top + 2 * (suggested.bottom - suggested.top);
     SendMessageW(WindowOf(form), WM_DPICHANGED, MAKEWPARAM(doubled, doubled),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win32/back_buffer.h"
+#include "win32_native.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ struct Oval {
     RECT area;
     TColor fill;
 };
-
-// A picture like the form's, filled with the night sky.
-void Clear(BackBuffer& picture, int width, int height) {
-    picture.Resize(width, height);
-    const RECT all{0, 0, width, height};
-    SetDCBrushColor(picture.Dc(), kNightSky);
-    FillRect(picture.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
 
 // Empty when both pictures hold the same pixels; else where they first differ.
 std::string Difference(const BackBuffer& actual, const BackBuffer& expected) {
@@ -43,8 +36,9 @@ std::string Difference(const BackBuffer& actual, const BackBuffer& expected) {
 void ExpectSamePixels(const std::vector<Oval>& ovals, int penWidth, int width, int height) {
     BackBuffer byGdi;
     BackBuffer byStamps;
-    Clear(byGdi, width, height);
-    Clear(byStamps, width, height);
+    // Pictures like the form's, filled with the night sky.
+    ResizeAndFill(byGdi, width, height, kNightSky);
+    ResizeAndFill(byStamps, width, height, kNightSky);
     EllipseStamps stamps;
     for (const Oval& oval : ovals) {
         DrawGdiEllipse(byGdi.Dc(), oval.area, oval.fill, penWidth);
@@ -85,7 +79,7 @@ TEST(EllipseStamps, DrawNothingForAnEmptyAreaAndGdisPixelsForFarOffCorners) {
 
 TEST(EllipseStamps, KeepTheirMemoryWithinTheBudget) {
     BackBuffer picture;
-    Clear(picture, 64, 64);
+    ResizeAndFill(picture, 64, 64, kNightSky);
     EllipseStamps stamps;
     std::size_t most = 0;
     // Every colour is a stamp of its own.

@@ -10,18 +10,6 @@
 
 namespace {
 
-SIZE ClientSize(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return SIZE{client.right, client.bottom};
-}
-
-RECT WindowRect(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
 TEST_F(FormTest, ClientAreaIsExactlyItsSizeAndTheOuterSizeAddsFrameCaptionAndMenuBar) {
     form.SetClientWidth(704);
     form.SetClientHeight(444);

@@ -8,23 +8,16 @@
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/image_list_native.h"
 #include "resources/win32/resource_ids.h"
+#include "win32_native.h"
 
 namespace {
 
 constexpr TColor kTable = 0x008000;
 
-// A green picture of `width` x `height` device pixels.
-void Table(BackBuffer& target, int width, int height) {
-    target.Resize(width, height);
-    const RECT all{0, 0, width, height};
-    SetDCBrushColor(target.Dc(), kTable);
-    FillRect(target.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
-
 TEST(ImageList, ScalesTheDoubleSizeSheetToAnAreaInBetweenAndDrawsNothingOutsideIt) {
     const TImageList images(1.5);
     BackBuffer target;
-    Table(target, 300, 225);
+    ResizeAndFill(target, 300, 225, kTable);
     // 71 x 96 at 150 %, from a cell of 142 x 192.
     const RECT area{15, 15, 15 + 107, 15 + 144};
     images.GetNative().Draw(target.Dc(), area, 0);

@@ -11,28 +11,12 @@
 
 namespace {
 
-std::vector<int> PartEdges(HWND bar) {
-    std::vector<int> edges(16);
-    const auto count =
-        SendMessageW(bar, SB_GETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-    edges.resize(static_cast<std::size_t>(count));
-    return edges;
-}
-
 std::string PartText(HWND bar, int part) {
     const auto length = LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, part, 0));
     std::wstring text(length + 1u, L'\0');
     SendMessageW(bar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(text.data()));
     text.resize(length);
     return Utf8FromUtf16(text);
-}
-
-// The control's place in the form's client area.
-RECT PlaceOf(HWND bar) {
-    RECT place{};
-    GetWindowRect(bar, &place);
-    MapWindowPoints(nullptr, GetParent(bar), reinterpret_cast<POINT*>(&place), 2);
-    return place;
 }
 
 TEST_F(StatusBarTest, IsTheCommonControlAcrossTheBottomRowsWithPartsEndingAtThePanelSums) {

@@ -6,6 +6,7 @@
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/image_list_native.h"
 #include "platform/win32/windows_api.h"
+#include "win32_native.h"
 
 // The sheet as the image list decoded it from the program's resources.
 PixelGrid CardSheet(double devicePixelRatio) {
@@ -25,10 +26,7 @@ PixelGrid CardSheet(double devicePixelRatio) {
 PixelGrid DrawnOnBackground(const TImageList& images, int index, int x, int y, int width,
                             int height, int scale, TColor background) {
     BackBuffer target;
-    target.Resize(width * scale, height * scale);
-    const RECT all{0, 0, target.Width(), target.Height()};
-    SetDCBrushColor(target.Dc(), background);
-    FillRect(target.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    ResizeAndFill(target, width * scale, height * scale, background);
     const RECT area{x * scale, y * scale, (x + TImageList::kImageWidth) * scale,
                     (y + TImageList::kImageHeight) * scale};
     images.GetNative().Draw(target.Dc(), area, index);

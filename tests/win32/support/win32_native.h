@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+#include "game/color.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/status_bar.h"
@@ -43,4 +47,43 @@ inline POINT ClientOrigin(const TForm& form) {
     POINT origin{0, 0};
     ClientToScreen(WindowOf(form), &origin);
     return origin;
+}
+
+// The window's client area size, device pixels.
+inline SIZE ClientSize(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return SIZE{client.right, client.bottom};
+}
+
+// The window's outer rectangle in screen coordinates, device pixels.
+inline RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// A control's place in its parent's client area.
+inline RECT PlaceOf(HWND child) {
+    RECT place = WindowRect(child);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// The right edges of a status bar's parts; -1 for a part that runs to the
+// bar's right end.
+inline std::vector<int> PartEdges(HWND bar) {
+    std::vector<int> edges(16);
+    const auto count =
+        SendMessageW(bar, SB_GETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    edges.resize(static_cast<std::size_t>(count));
+    return edges;
+}
+
+// Makes `picture` `width` x `height` device pixels, all of `color`.
+inline void ResizeAndFill(BackBuffer& picture, int width, int height, TColor color) {
+    picture.Resize(width, height);
+    const RECT all{0, 0, width, height};
+    SetDCBrushColor(picture.Dc(), color);
+    FillRect(picture.Dc(), &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
