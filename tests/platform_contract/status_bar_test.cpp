@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exception_message.h"
 #include "platform/exception.h"
 #include "status_bar_fixture.h"
 #include "window_test_support.h"
@@ -52,11 +53,8 @@ TEST_F(StatusBarTest, APanelThatDoesNotExistIsAnError) {
         EXPECT_THROW(statusBar.PanelText(panel), Exception) << panel;
         EXPECT_THROW(statusBar.PanelRect(panel), Exception) << panel;
     }
-    try {
-        statusBar.SetPanelText(4, "x");
-    } catch (const Exception& error) {
-        EXPECT_STREQ(error.what(), "Status bar panel 4 does not exist; there are 4.");
-    }
+    EXPECT_EQ(MessageOf([&] { statusBar.SetPanelText(4, "x"); }),
+              "Status bar panel 4 does not exist; there are 4.");
 }
 
 }  // namespace
