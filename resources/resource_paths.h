@@ -4,9 +4,9 @@
 
 // Where orlena_resources puts the program's embedded pictures.
 
-// The card image sheets: 4 x 11 cells of 71 x 96, and the same drawn at twice the size.
-inline constexpr char kCardSheetPath[] = ":/cards/cards.png";
-inline constexpr char kCardSheet2xPath[] = ":/cards/cards@2x.png";
+// The card image sheet drawn at `scale` (one of kSheetScales): 4 x 11 cells
+// of 71 x 96 times the scale.
+QString CardSheetPath(double scale);
 
 // The program icon as square PNGs of these sizes (32 is the window's own), and as SVG.
 inline constexpr int kIconSizes[] = {32, 48, 64, 128, 256};

@@ -44,19 +44,22 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::FillRect(const TRect& rect) {
     const QRect area(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
-    if (area.isEmpty()) return;
+    if (area.isEmpty() || form_.GetNative().Surface().Dormant()) return;
     form_.GetNative().Surface().PainterFor(area).fillRect(area, ToQColor(brushColor_));
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top) return;
     ClientSurface& surface = form_.GetNative().Surface();
+    if (right <= left || bottom <= top || surface.Dormant()) return;
     QPainter& painter = surface.PainterFor(
         OutlineReach(left, top, right, bottom, surface.width(), surface.height()));
     native_->ellipses.Draw(painter, left, top, right, bottom, brushColor_);
 }
 
 void TCanvas::Draw(int x, int y, const TImageList& images, int index) {
-    const QRect area(x, y, TImageList::kImageWidth, TImageList::kImageHeight);
+    if (form_.GetNative().Surface().Dormant()) return;
+    // Copied one to one at a fractional ratio, a card may reach up to one
+    // device pixel past its logical size.
+    const QRect area(x, y, TImageList::kImageWidth + 1, TImageList::kImageHeight + 1);
     images.GetNative().Draw(form_.GetNative().Surface().PainterFor(area), x, y, index);
 }

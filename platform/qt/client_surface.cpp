@@ -51,8 +51,16 @@ void ClientSurface::Invalidate() {
     update();
 }
 
+bool ClientSurface::Dormant() const {
+    return drawing_ != Drawing::PaintCycle && window()->isMinimized();
+}
+
 void ClientSurface::RepaintNow() {
     if (!isVisible()) return;
+    if (window()->isMinimized()) {
+        Invalidate();
+        return;
+    }
     RenderFrame();
     flushOnly_ = true;
     repaint();
@@ -127,6 +135,7 @@ void ClientSurface::paintEvent(QPaintEvent* event) {
     QPainter screen(this);
     screen.setClipRegion(event->region());
     screen.drawImage(QPoint(0, 0), image_);
+    ++presentedFrames_;
     if (render && !firstPaintReported_) ReportFirstPaint();
 }
 

@@ -28,6 +28,12 @@ public:
     QPainter& PainterFor(const QRect& area);
     // Shows what immediate drawing changed since the last flush.
     void FlushImmediateDrawing();
+    // True while immediate drawing would be for nobody: the window is
+    // minimised. The canvas then draws nothing; the paint on restore renders
+    // the picture afresh.
+    bool Dormant() const;
+    // How many times the picture went to the screen, for tests.
+    int PresentedFrames() const { return presentedFrames_; }
     // The picture as it is now (for tests and the first-paint report).
     const QImage& Picture() const { return image_; }
 
@@ -53,4 +59,5 @@ private:
     bool flushOnly_ = false;
     bool renderPending_ = true;
     bool firstPaintReported_ = false;
+    int presentedFrames_ = 0;
 };

@@ -2,7 +2,8 @@
 
 #include <QImageReader>
 #include <QPainter>
-#include <QRect>
+#include <QRectF>
+#include <cmath>
 #include <string>
 
 #include "platform/card_sheet.h"
@@ -12,43 +13,102 @@
 
 namespace {
 
-QString EmbeddedSheetPath(int scale) {
-    return QString::fromLatin1(scale == 2 ? kCardSheet2xPath : kCardSheetPath);
-}
-
-}  // namespace
-
-TImageList::Native::Native(const QImage& sheet, int scale, const QString& source) : scale_(scale) {
+QImage Checked(const QImage& sheet, double scale, const QString& source) {
     CheckSheetSize(sheet.width(), sheet.height(), scale, source.toStdString());
     // Decoded once into an opaque format: drawing it is then a plain copy.
-    sheet_ = sheet.convertToFormat(QImage::Format_RGB32);
-    sheet_.setDevicePixelRatio(scale);
+    return sheet.convertToFormat(QImage::Format_RGB32);
 }
 
-std::unique_ptr<TImageList::Native> TImageList::Native::FromFile(const QString& path, int scale) {
+QImage Read(const QString& path, double scale) {
     QImageReader reader(path);
     const QImage sheet = reader.read();
     if (sheet.isNull()) {
         throw Exception(
             UnreadableSheetMessage(path.toStdString(), reader.errorString().toStdString(), scale));
     }
-    return std::make_unique<Native>(sheet, scale, path);
+    return Checked(sheet, scale, path);
+}
+
+SheetPixels PixelsOf(const QImage& image) {
+    SheetPixels pixels{image.width(), image.height(), {}};
+    pixels.pixels.resize(static_cast<std::size_t>(image.width()) *
+                         static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            pixels.pixels[static_cast<std::size_t>(y * image.width() + x)] = row[x] & 0xFFFFFF;
+        }
+    }
+    return pixels;
+}
+
+QImage ImageOf(const SheetPixels& pixels) {
+    QImage image(pixels.width, pixels.height, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < pixels.width; ++x) row[x] = 0xFF000000u | pixels.At(x, y);
+    }
+    return image;
+}
+
+}  // namespace
+
+TImageList::Native::Native(const QImage& sheet, double scale, const QString& source)
+    : given_(Checked(sheet, scale, source)) {
+    Use(given_, scale, scale);
+}
+
+std::unique_ptr<TImageList::Native> TImageList::Native::FromFile(const QString& path,
+                                                                 double scale) {
+    return std::make_unique<Native>(Read(path, scale), scale, path);
+}
+
+std::unique_ptr<TImageList::Native> TImageList::Native::Embedded(double ratio) {
+    std::unique_ptr<Native> sheet(new Native());
+    sheet->embedded_ = true;
+    sheet->PrepareFor(ratio);
+    return sheet;
+}
+
+QSize TImageList::Native::PrepareFor(double ratio) const {
+    if (ratio != ratio_) {
+        if (embedded_) {
+            const double scale = SheetScaleFor(ratio);
+            Use(Read(CardSheetPath(scale), scale), scale, ratio);
+        } else {
+            Use(given_, scale_, ratio);
+        }
+    }
+    return QSize(CardWidthAt(ratio_), CardHeightAt(ratio_));
+}
+
+void TImageList::Native::Use(const QImage& drawn, double scale, double ratio) const {
+    const bool fits =
+        CardWidthAt(scale) == CardWidthAt(ratio) && CardHeightAt(scale) == CardHeightAt(ratio);
+    cells_ = fits ? drawn : ImageOf(FitSheet(PixelsOf(drawn), scale, ratio));
+    scale_ = scale;
+    ratio_ = ratio;
 }
 
 void TImageList::Native::Draw(QPainter& painter, int x, int y, int index) const {
-    const TRect place = SheetCell(index, scale_);
-    const QRect cell(place.Left, place.Top, place.Right - place.Left, place.Bottom - place.Top);
-    // On a screen whose ratio differs from the sheet's (such as 1.5) the cell
-    // is resampled; smoothly, rather than by dropping pixel rows.
+    const double ratio = painter.device()->devicePixelRatio();
+    PrepareFor(ratio);
+    const TRect place = SheetCell(index, ratio);
+    const double width = place.Right - place.Left;
+    const double height = place.Bottom - place.Top;
+    // The card's corner on a whole device pixel, as the window rounds its
+    // coordinates, and its cell there pixel for pixel: the painter's own
+    // scaling then maps one cell pixel onto one device pixel.
+    const double left = static_cast<double>(std::lround(x * ratio));
+    const double top = static_cast<double>(std::lround(y * ratio));
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QPointF(x, y), sheet_, cell);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(left / ratio, top / ratio, width / ratio, height / ratio), cells_,
+                      QRectF(place.Left, place.Top, width, height));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
-TImageList::TImageList(double devicePixelRatio)
-    : TImageList(Native::FromFile(EmbeddedSheetPath(SheetScaleFor(devicePixelRatio)),
-                                  SheetScaleFor(devicePixelRatio))) {}
+TImageList::TImageList(double devicePixelRatio) : native_(Native::Embedded(devicePixelRatio)) {}
 
 TImageList::TImageList(std::unique_ptr<Native> sheet) : native_(std::move(sheet)) {}
 

@@ -35,6 +35,7 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::FillRect(const TRect& rect) {
     TForm::Native& form = form_.GetNative();
+    if (form.Dormant()) return;
     const RECT area = DeviceArea(form, rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (IsEmpty(area)) return;
     const HDC dc = form.DrawingDc(area);
@@ -42,8 +43,8 @@ void TCanvas::FillRect(const TRect& rect) {
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top) return;
     TForm::Native& form = form_.GetNative();
+    if (right <= left || bottom <= top || form.Dormant()) return;
     const RECT area = DeviceArea(form, left, top, right, bottom);
     form.DrawingDc(area);
     // The one-pixel outline grows with the DPI, as everything else does.
@@ -52,7 +53,13 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
 
 void TCanvas::Draw(int x, int y, const TImageList& images, int index) {
     TForm::Native& form = form_.GetNative();
-    const RECT area =
-        DeviceArea(form, x, y, Plus(x, TImageList::kImageWidth), Plus(y, TImageList::kImageHeight));
-    images.GetNative().Draw(form.DrawingDc(area), area, index);
+    if (form.Dormant()) return;
+    const TImageList::Native& sheet = images.GetNative();
+    // A card has its own size in device pixels at the window's DPI and is
+    // copied one to one to where its corner lands.
+    const SIZE card = sheet.PrepareFor(form_.PixelRatio());
+    const int left = form.ToDevice(x);
+    const int top = form.ToDevice(y);
+    const RECT area{left, top, Plus(left, card.cx), Plus(top, card.cy)};
+    sheet.Draw(form.DrawingDc(area), left, top, index);
 }

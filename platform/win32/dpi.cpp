@@ -57,6 +57,14 @@ UINT SystemDpi() {
     return dpi > 0 ? static_cast<UINT>(dpi) : kLogicalDpi;
 }
 
+int SystemMetricForDpi(int index, UINT dpi) {
+    using ForDpiFunction = int WINAPI(int, UINT);
+    static auto* const forDpi =
+        SystemFunction<ForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi");
+    if (forDpi != nullptr) return forDpi(index, dpi);
+    return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+}
+
 RECT OuterRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu,
                         UINT dpi) {
     RECT rect{0, 0, clientWidth, clientHeight};

@@ -24,6 +24,10 @@ UINT WindowDpi(HWND window);
 // The DPI of the primary display at the time the session began.
 UINT SystemDpi();
 
+// A system metric (such as SM_CXICON) at `dpi`: asked of Windows 10 1607
+// on, else the system's value scaled from the system DPI.
+int SystemMetricForDpi(int index, UINT dpi);
+
 // The outer rectangle of a window with this style whose client area is
 // `clientWidth` x `clientHeight` device pixels at `dpi`, menu bar included
 // when `menu` is true; the client area's top left corner is at 0, 0.

@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/native_window.h"
+#include "platform/win32/program_icons.h"
 #include "platform/win32/windows_api.h"
 
 // A child control on a form's client area that lays itself out again when
@@ -46,6 +47,8 @@ public:
     void SetClientSize(int width, int height);
     // Sizes the window for the client size, the DPI and the menu bar.
     void UpdateWindowSize();
+    // The outer size of the window for its client size at `dpi`.
+    SIZE OuterSizeAt(UINT dpi) const;
 
     // The device context the canvas draws with; `area` (device pixels) is
     // what the drawing changes.
@@ -58,6 +61,11 @@ public:
     void RepaintNow();
     // Shows what drawing outside a paint changed since the last flush.
     void FlushImmediateDrawing();
+    // True while drawing outside a paint would be for nobody: the window is
+    // minimised. The canvas then draws nothing.
+    bool Dormant() const;
+    // How many times a picture went to the screen, for tests.
+    int PresentedFrames() const { return presentedFrames_; }
 
     void SetMenu(HMENU menu, TMainMenu::Native* commands);
     void AddControl(ClientControl& control);
@@ -97,6 +105,8 @@ private:
     RECT immediateArea_{};
     bool flushPosted_ = false;
     bool firstPaintShown_ = false;
+    int presentedFrames_ = 0;
+    ProgramIcons icons_;
     TMainMenu::Native* menuCommands_ = nullptr;
     std::vector<ClientControl*> controls_;
     std::vector<TLabel::Native*> labels_;

@@ -9,7 +9,7 @@
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/label_native.h"
 #include "platform/win32/menu_native.h"
-#include "resources/win32/resource_ids.h"
+#include "platform/win32/program_icons.h"
 
 namespace {
 
@@ -28,13 +28,6 @@ constexpr UINT kFirstPaintMessage = WM_APP + 2;
 constexpr int kInitialClientWidth = 320;
 constexpr int kInitialClientHeight = 240;
 
-HICON ProgramIcon(int widthMetric, int heightMetric) {
-    // Shared: Windows keeps the icon for the life of the program.
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ORLENA_IDI_PROGRAM), IMAGE_ICON,
-                   GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
-}
-
 bool Intersects(const RECT& a, const RECT& b) {
     RECT common;
     return IntersectRect(&common, &a, &b) != FALSE;
@@ -44,9 +37,8 @@ bool Intersects(const RECT& a, const RECT& b) {
 
 void RegisterFormWindowClass() {
     static const bool registered = [] {
-        RegisterWindowClass(kFormClassName, &TForm::Native::Procedure,
-                            ProgramIcon(SM_CXICON, SM_CYICON),
-                            ProgramIcon(SM_CXSMICON, SM_CYSMICON));
+        RegisterWindowClass(kFormClassName, &TForm::Native::Procedure, ClassIcon(false),
+                            ClassIcon(true));
         return true;
     }();
     (void)registered;
@@ -61,6 +53,7 @@ TForm::Native::Native(TForm& form)
     // Hidden until Show, so that its sizes can be read before it appears.
     Create(kFormClassName, kFormStyle, kFormExStyle, CW_USEDEFAULT, CW_USEDEFAULT, nullptr);
     dpi_ = WindowDpi(Handle());
+    icons_.SetOn(Handle(), dpi_);
 }
 
 TForm::Native::~Native() = default;
@@ -79,24 +72,28 @@ void TForm::Native::SetClientSize(int width, int height) {
     UpdateWindowSize();
 }
 
+SIZE TForm::Native::OuterSizeAt(UINT dpi) const {
+    const RECT outer = OuterRectForClient(DeviceFromLogical(clientWidth_, dpi),
+                                          DeviceFromLogical(clientHeight_, dpi), kFormStyle,
+                                          kFormExStyle, GetMenu(Handle()) != nullptr, dpi);
+    return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
 void TForm::Native::UpdateWindowSize() {
     const int width = ToDevice(clientWidth_);
     const int height = ToDevice(clientHeight_);
     const HWND window = Handle();
-    const RECT outer = OuterRectForClient(width, height, kFormStyle, kFormExStyle,
-                                          GetMenu(window) != nullptr, dpi_);
+    const SIZE outer = OuterSizeAt(dpi_);
     if (IsIconic(window)) {
         // A minimised window keeps the size it is restored to elsewhere.
         WINDOWPLACEMENT placement{};
         placement.length = sizeof(placement);
         GetWindowPlacement(window, &placement);
-        placement.rcNormalPosition.right =
-            placement.rcNormalPosition.left + outer.right - outer.left;
-        placement.rcNormalPosition.bottom =
-            placement.rcNormalPosition.top + outer.bottom - outer.top;
+        placement.rcNormalPosition.right = placement.rcNormalPosition.left + outer.cx;
+        placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + outer.cy;
         SetWindowPlacement(window, &placement);
     } else {
-        ResizeWindow(outer.right - outer.left, outer.bottom - outer.top);
+        ResizeWindow(outer.cx, outer.cy);
         // A menu bar that wraps onto a second line, or a frame other than the
         // one computed, shows in the client area the window really got.
         RECT client{};
@@ -159,8 +156,18 @@ void TForm::Native::RenderFrame() {
     if (form_.OnPaint) RunHandler(form_.OnPaint);
 }
 
+bool TForm::Native::Dormant() const {
+    return drawing_ == Drawing::Idle && IsIconic(Handle());
+}
+
 void TForm::Native::RepaintNow() {
-    if (IsWindowVisible(Handle())) PaintWhole();
+    if (!IsWindowVisible(Handle())) return;
+    // Nobody sees a minimised window: the paint on its restore shows the state then.
+    if (IsIconic(Handle())) {
+        Invalidate();
+        return;
+    }
+    PaintWhole();
 }
 
 void TForm::Native::PaintWhole() {
@@ -180,7 +187,8 @@ void TForm::Native::FlushImmediateDrawing() {
 }
 
 void TForm::Native::Present(const RECT& area) {
-    if (!IsWindowVisible(Handle())) return;
+    if (!IsWindowVisible(Handle()) || IsIconic(Handle())) return;
+    ++presentedFrames_;
     const WindowDc screen(Handle());
     const bool labelsOver = std::any_of(labels_.begin(), labels_.end(), [&](TLabel::Native* label) {
         return label->visible && Intersects(label->DeviceBounds(dpi_), area);
@@ -246,10 +254,14 @@ void TForm::Native::OnMouseUp(TMouseButton button, LPARAM position, WPARAM butto
 
 void TForm::Native::OnDpiChanged(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
+    icons_.SetOn(Handle(), dpi_);
     SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    // The suggestion scales the outer size; the client size must come out exact.
+    // Where Windows scaled the outer size itself, the client size must still
+    // come out exact; the controls and their fonts follow the DPI, and the
+    // cards come from the sheet of the new DPI at the next paint.
     UpdateWindowSize();
+    Invalidate();
 }
 
 void TForm::Native::OnClose() {
@@ -300,9 +312,18 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
             break;
+        case WM_GETDPISCALEDSIZE:
+            // The size the window will take at the new DPI, so that Windows
+            // suggests it in WM_DPICHANGED instead of scaling the frame too.
+            *reinterpret_cast<SIZE*>(lParam) = OuterSizeAt(static_cast<UINT>(wParam));
+            return TRUE;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_SIZE:
+            // Restored from the taskbar: painted afresh, with what it shows now.
+            if (wParam == SIZE_RESTORED) Invalidate();
+            break;
         case WM_CLOSE:
             OnClose();
             return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/card_sheet.h"
 #include "platform/exception.h"
@@ -9,15 +10,45 @@
 #include "platform/win32/image_list_native.h"
 #include "resources/win32/resource_ids.h"
 
-TImageList::Native::Native(const DecodedPicture& sheet, int scale, const std::string& source)
-    : scale_(scale) {
+namespace {
+
+int SheetResource(double scale) {
+    if (scale == 1.25) return ORLENA_IDR_CARD_SHEET_1_25X;
+    if (scale == 1.5) return ORLENA_IDR_CARD_SHEET_1_5X;
+    if (scale == 1.75) return ORLENA_IDR_CARD_SHEET_1_75X;
+    if (scale == 2.0) return ORLENA_IDR_CARD_SHEET_2X;
+    return ORLENA_IDR_CARD_SHEET;
+}
+
+SheetPixels Checked(DecodedPicture sheet, double scale, const std::string& source) {
     CheckSheetSize(sheet.width, sheet.height, scale, source);
-    sheet_.Resize(sheet.width, sheet.height);
-    std::copy(sheet.pixels.begin(), sheet.pixels.end(), sheet_.Row(0));
+    return SheetPixels{sheet.width, sheet.height, std::move(sheet.pixels)};
+}
+
+DecodedPicture DecodedResource(int id, double scale, const std::string& source) {
+    const HMODULE program = GetModuleHandleW(nullptr);
+    const HRSRC resource = FindResourceW(program, MAKEINTRESOURCEW(id), RT_RCDATA);
+    const HGLOBAL loaded = resource != nullptr ? LoadResource(program, resource) : nullptr;
+    const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (data == nullptr) {
+        throw Exception(UnreadableSheetMessage(source, "not among the program's resources", scale));
+    }
+    DecodedPicture sheet = DecodePng(data, SizeofResource(program, resource));
+    if (!sheet.failure.empty()) {
+        throw Exception(UnreadableSheetMessage(source, sheet.failure, scale));
+    }
+    return sheet;
+}
+
+}  // namespace
+
+TImageList::Native::Native(const DecodedPicture& sheet, double scale, const std::string& source)
+    : given_(Checked(sheet, scale, source)) {
+    Use(given_, scale, scale);
 }
 
 std::unique_ptr<TImageList::Native> TImageList::Native::FromPng(const void* data, std::size_t size,
-                                                                int scale,
+                                                                double scale,
                                                                 const std::string& source) {
     const DecodedPicture sheet = DecodePng(data, size);
     if (!sheet.failure.empty()) {
@@ -26,49 +57,60 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromPng(const void* data
     return std::make_unique<Native>(sheet, scale, source);
 }
 
-std::unique_ptr<TImageList::Native> TImageList::Native::FromResource(int id, int scale,
+std::unique_ptr<TImageList::Native> TImageList::Native::FromResource(int id, double scale,
                                                                      const std::string& source) {
-    const HMODULE program = GetModuleHandleW(nullptr);
-    const HRSRC resource = FindResourceW(program, MAKEINTRESOURCEW(id), RT_RCDATA);
-    const HGLOBAL loaded = resource != nullptr ? LoadResource(program, resource) : nullptr;
-    const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
-    if (data == nullptr) {
-        throw Exception(UnreadableSheetMessage(source, "not among the program's resources", scale));
-    }
-    return FromPng(data, SizeofResource(program, resource), scale, source);
+    return std::make_unique<Native>(DecodedResource(id, scale, source), scale, source);
 }
 
-void TImageList::Native::Draw(HDC target, const RECT& area, int index) const {
-    const TRect cell = SheetCell(index, scale_);
-    const int cellLeft = cell.Left;
-    const int cellTop = cell.Top;
-    const int cellWidth = cell.Right - cell.Left;
-    const int cellHeight = cell.Bottom - cell.Top;
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (width == cellWidth && height == cellHeight) {
-        BitBlt(target, area.left, area.top, width, height, sheet_.Dc(), cellLeft, cellTop, SRCCOPY);
-        return;
+std::unique_ptr<TImageList::Native> TImageList::Native::Embedded(double ratio) {
+    std::unique_ptr<Native> sheet(new Native());
+    sheet->embedded_ = true;
+    sheet->PrepareFor(ratio);
+    return sheet;
+}
+
+SIZE TImageList::Native::PrepareFor(double ratio) const {
+    if (ratio != ratio_) {
+        if (embedded_) {
+            const double scale = SheetScaleFor(ratio);
+            const std::string source = SheetFileName(scale);
+            Use(Checked(DecodedResource(SheetResource(scale), scale, source), scale, source), scale,
+                ratio);
+        } else {
+            Use(given_, scale_, ratio);
+        }
     }
-    // Between the sheets' own scales: averaged, not by dropping pixel rows.
-    const int previousMode = SetStretchBltMode(target, HALFTONE);
-    POINT previousOrigin{};
-    SetBrushOrgEx(target, 0, 0, &previousOrigin);
-    StretchBlt(target, area.left, area.top, width, height, sheet_.Dc(), cellLeft, cellTop,
-               cellWidth, cellHeight, SRCCOPY);
-    SetBrushOrgEx(target, previousOrigin.x, previousOrigin.y, nullptr);
-    SetStretchBltMode(target, previousMode);
+    return SIZE{CardWidthAt(ratio_), CardHeightAt(ratio_)};
+}
+
+void TImageList::Native::Use(const SheetPixels& drawn, double scale, double ratio) const {
+    const auto copy = [this](const SheetPixels& cells) {
+        cells_.Resize(cells.width, cells.height);
+        cells_.FinishGdiDrawing();
+        std::copy(cells.pixels.begin(), cells.pixels.end(), cells_.Row(0));
+    };
+    const bool fits =
+        CardWidthAt(scale) == CardWidthAt(ratio) && CardHeightAt(scale) == CardHeightAt(ratio);
+    if (fits) {
+        copy(drawn);
+    } else {
+        copy(FitSheet(drawn, scale, ratio));
+    }
+    scale_ = scale;
+    ratio_ = ratio;
+}
+
+void TImageList::Native::Draw(HDC target, int left, int top, int index) const {
+    const TRect cell = SheetCell(index, ratio_);
+    BitBlt(target, left, top, cell.Right - cell.Left, cell.Bottom - cell.Top, cells_.Dc(),
+           cell.Left, cell.Top, SRCCOPY);
 }
 
 TColor TImageList::Native::SheetPixel(int x, int y) const {
-    return sheet_.PixelAt(x, y);
+    return cells_.PixelAt(x, y);
 }
 
-TImageList::TImageList(double devicePixelRatio) {
-    const int scale = SheetScaleFor(devicePixelRatio);
-    native_ = scale == 2 ? Native::FromResource(ORLENA_IDR_CARD_SHEET_2X, 2, "cards@2x.png")
-                         : Native::FromResource(ORLENA_IDR_CARD_SHEET, 1, "cards.png");
-}
+TImageList::TImageList(double devicePixelRatio) : native_(Native::Embedded(devicePixelRatio)) {}
 
 TImageList::TImageList(std::unique_ptr<Native> sheet) : native_(std::move(sheet)) {}
 

@@ -5,34 +5,54 @@
 #include <string>
 
 #include "game/color.h"
+#include "platform/card_sheet.h"
 #include "platform/image_list.h"
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/png_decoder.h"
 #include "platform/win32/windows_api.h"
 
-// The card sheet in a picture of its own at `scale` device pixels per
-// logical pixel (1 or 2), ready to be copied from.
+// The card sheet at the device pixel ratio of the window that draws it, in a
+// picture of its own ready to be copied from. It follows the ratio: a new
+// one brings the sheet drawn for it, or the nearest drawn one fitted to it
+// once, so that every card is then copied one to one.
 class TImageList::Native {
 public:
-    // Checks the sheet's size; `source` names it in error messages.
-    Native(const DecodedPicture& sheet, int scale, const std::string& source);
+    // A sheet drawn at `scale` (one of kSheetScales), which serves every
+    // ratio; `source` names it in error messages.
+    Native(const DecodedPicture& sheet, double scale, const std::string& source);
 
     // Decodes a PNG sheet; the layer's Exception says why it could not.
-    static std::unique_ptr<Native> FromPng(const void* data, std::size_t size, int scale,
+    static std::unique_ptr<Native> FromPng(const void* data, std::size_t size, double scale,
                                            const std::string& source);
     // The sheet embedded in the executable as the RCDATA resource `id`.
-    static std::unique_ptr<Native> FromResource(int id, int scale, const std::string& source);
+    static std::unique_ptr<Native> FromResource(int id, double scale, const std::string& source);
+    // The sheets embedded in the executable, the one for `ratio` loaded now
+    // and the others when a ratio asks for them.
+    static std::unique_ptr<Native> Embedded(double ratio);
 
-    // Draws image `index` into `area` (device pixels): copied as it is where
-    // the area has the size of a cell of this sheet, smoothly scaled where
-    // it has another.
-    void Draw(HDC target, const RECT& area, int index) const;
+    // Makes the cards ready at `ratio`, loading or fitting a sheet when the
+    // ratio is new; returns the size of a card in device pixels.
+    SIZE PrepareFor(double ratio) const;
+    // Copies image `index` at the ratio prepared last, with its top left
+    // corner at (left, top) of `target`, in device pixels.
+    void Draw(HDC target, int left, int top, int index) const;
 
-    int Scale() const { return scale_; }
-    // A pixel of the sheet, for tests.
+    double Ratio() const { return ratio_; }
+    // The scale of the drawn sheet the cards come from.
+    double Scale() const { return scale_; }
+    // The sheet as the cards are copied from it, for tests.
+    int SheetWidth() const { return cells_.Width(); }
+    int SheetHeight() const { return cells_.Height(); }
     TColor SheetPixel(int x, int y) const;
 
 private:
-    BackBuffer sheet_;
-    int scale_;
+    Native() = default;
+    void Use(const SheetPixels& drawn, double scale, double ratio) const;
+
+    // Kept only for a sheet given from outside; the embedded ones are read again.
+    SheetPixels given_;
+    bool embedded_ = false;
+    mutable double scale_ = 1.0;
+    mutable double ratio_ = 0.0;
+    mutable BackBuffer cells_;
 };

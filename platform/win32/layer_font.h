@@ -20,3 +20,19 @@ private:
     GdiObject<HFONT> handle_;
     UINT dpi_ = 0;
 };
+
+// The font Windows gives status bars at `dpi`: the status font of the
+// non-client metrics, a face of the system's own that scales to every DPI
+// and shows the system's scripts. Asked for at the DPI on Windows 10 1607
+// on; before that, the system's one scaled from the system DPI.
+GdiObject<HFONT> NewStatusFont(UINT dpi);
+
+// The status font kept for the DPI it was made for, and made again at another one.
+class StatusFont {
+public:
+    HFONT For(UINT dpi);
+
+private:
+    GdiObject<HFONT> handle_;
+    UINT dpi_ = 0;
+};

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/exception.h"
-#include "platform/font.h"
 #include "platform/form.h"
 #include "platform/win32/status_bar_native.h"
 #include "platform/win32/utf16.h"
@@ -26,8 +25,7 @@ TStatusBar::Native::~Native() {
 
 void TStatusBar::Native::LayOut() {
     const TForm::Native& form = owner_.GetNative();
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.For(TFont{}, form.Dpi())),
-                 FALSE);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.For(form.Dpi())), FALSE);
     const int clientWidth = form.ClientWidth();
     const int clientHeight = form.ClientHeight();
     const int top = form.ToDevice(clientHeight - kHeight);

@@ -37,5 +37,5 @@ private:
     HWND window_;
     std::vector<int> widths_;
     std::vector<std::string> texts_;
-    ScaledFont font_;
+    StatusFont font_;
 };

@@ -39,3 +39,9 @@
 #undef MessageBox
 #undef MB_OK
 #undef IDOK
+
+// Sent by Windows 10 1703 on before WM_DPICHANGED; newer than the headers'
+// Windows 7 declarations.
+#ifndef WM_GETDPISCALEDSIZE
+#define WM_GETDPISCALEDSIZE 0x02E4
+#endif

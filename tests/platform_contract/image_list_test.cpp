@@ -6,6 +6,7 @@
 
 #include "card_pictures.h"
 #include "exception_message.h"
+#include "platform/card_sheet.h"
 
 namespace {
 
@@ -24,21 +25,26 @@ const DrawCase kDrawCases[] = {
     {0, 0, 0}, {19, 37, 21}, {35, 129, 54}, {36, -30, 10}, {41, 150, 100}, {42, 20, -40},
 };
 
+// Every scale a sheet is drawn at: 100 % to 200 %.
+class ImageListAtScale : public ::testing::TestWithParam<double> {};
+
 // Draws each case at the ratio and checks every device pixel of the target:
-// the sheet's cell inside the image's rectangle, the table outside it.
-void ExpectDrawnPixelForPixel(double ratio, int scale) {
+// the sheet's cell, copied one to one, inside the image's rectangle at its
+// rounded corner; the table outside it.
+TEST_P(ImageListAtScale, DrawsTheCellOfTheSheetOfTheRatioOneToOneAtTheLogicalPoint) {
+    const double ratio = GetParam();
     const TImageList images(ratio);
     const PixelGrid sheet = CardSheet(ratio);
-    const int cellWidth = TImageList::kImageWidth * scale;
-    const int cellHeight = TImageList::kImageHeight * scale;
+    const int cellWidth = CardWidthAt(ratio);
+    const int cellHeight = CardHeightAt(ratio);
     ASSERT_EQ(sheet.Width(), TImageList::kSheetColumns * cellWidth) << "the sheet of the ratio";
     ASSERT_EQ(sheet.Height(), TImageList::kSheetRows * cellHeight) << "the sheet of the ratio";
     for (const DrawCase& drawCase : kDrawCases) {
         const PixelGrid target = DrawnOnBackground(images, drawCase.index, drawCase.x, drawCase.y,
-                                                   kTargetWidth, kTargetHeight, scale, kTable);
-        const int left = drawCase.x * scale;
-        const int top = drawCase.y * scale;
-        const PixelGrid cell = SheetCell(sheet, drawCase.index, scale);
+                                                   kTargetWidth, kTargetHeight, ratio, kTable);
+        const int left = DeviceAt(drawCase.x, ratio);
+        const int top = DeviceAt(drawCase.y, ratio);
+        const PixelGrid cell = SheetCell(sheet, drawCase.index, ratio);
         int wrong = 0;
         for (int y = 0; y < target.Height(); ++y) {
             for (int x = 0; x < target.Width(); ++x) {
@@ -53,12 +59,30 @@ void ExpectDrawnPixelForPixel(double ratio, int scale) {
     }
 }
 
-TEST(ImageList, DrawsTheSheetCellUnscaledAtTheGivenPoint) {
-    ExpectDrawnPixelForPixel(1.0, 1);
-}
+INSTANTIATE_TEST_SUITE_P(DrawnScales, ImageListAtScale,
+                         ::testing::ValuesIn(kSheetScales.begin(), kSheetScales.end()),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "Percent" + std::to_string(static_cast<int>(info.param * 100));
+                         });
 
-TEST(ImageList, UsesTheDoubleSizeSheetAboveRatioOneAtTheSameLogicalPoints) {
-    ExpectDrawnPixelForPixel(2.0, 2);
+// Between and beyond the drawn scales a card still has the ratio's size,
+// fitted once from a drawn sheet, and follows the ratio back.
+TEST(ImageList, FollowsARatioBetweenOrBeyondTheDrawnScalesAndBack) {
+    const TImageList images(1.0);
+    for (const double ratio : {1.1, 2.5, 1.0}) {
+        const int left = DeviceAt(10, ratio);
+        const int top = DeviceAt(10, ratio);
+        const PixelGrid target = DrawnOnBackground(images, 0, 10, 10, 120, 130, ratio, kTable);
+        int wrong = 0;
+        for (int y = 0; y < target.Height(); ++y) {
+            for (int x = 0; x < target.Width(); ++x) {
+                const bool inside = x >= left && x < left + CardWidthAt(ratio) && y >= top &&
+                                    y < top + CardHeightAt(ratio);
+                wrong += (target.At(x, y) != kTable) == inside ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "table inside the card or card outside it, ratio " << ratio;
+    }
 }
 
 TEST(ImageList, RefusesAnIndexOutsideTheSet) {

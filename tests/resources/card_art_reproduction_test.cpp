@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "platform/card_sheet.h"
 #include "resources/resource_paths.h"
 
 namespace {
@@ -19,8 +20,8 @@ QByteArray ReadAll(const QString& path) {
 }
 
 QStringList GeneratedFiles() {
-    QStringList files = {QStringLiteral("cards.png"), QStringLiteral("cards@2x.png"),
-                         QStringLiteral("icons/orlena.svg"), QStringLiteral("icons/orlena.ico")};
+    QStringList files = {QStringLiteral("icons/orlena.svg"), QStringLiteral("icons/orlena.ico")};
+    for (const double scale : kSheetScales) files << QString::fromStdString(SheetFileName(scale));
     for (const int size : kIconSizes) {
         files << QStringLiteral("icons/orlena-%1.png").arg(size);
     }

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QString>
 #include <array>
-#include <ostream>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/card.h"
 #include "resources/resource_paths.h"
@@ -12,23 +14,18 @@
 
 namespace {
 
-struct SheetCase {
-    const char* path;
-    int scale;
-};
-
-void PrintTo(const SheetCase& sheetCase, std::ostream* out) {
-    *out << sheetCase.path;
-}
-
-class CardSheetTest : public ::testing::TestWithParam<SheetCase> {
+// Each drawn scale, with the sheet embedded for it.
+class CardSheetTest : public ::testing::TestWithParam<double> {
 protected:
     void SetUp() override {
-        sheet_ = QImage(QString::fromLatin1(GetParam().path));
-        ASSERT_FALSE(sheet_.isNull()) << "cannot read " << GetParam().path;
+        sheet_ = QImage(CardSheetPath(GetParam()));
+        ASSERT_FALSE(sheet_.isNull()) << "cannot read " << qPrintable(CardSheetPath(GetParam()));
     }
 
-    QImage Cell(int index) const { return SheetCell(sheet_, index, GetParam().scale); }
+    QImage Cell(int index) const { return SheetCell(sheet_, index, GetParam()); }
+    int Width() const { return CardWidthAt(GetParam()); }
+    int Height() const { return CardHeightAt(GetParam()); }
+    int Thickness() const { return FrameThickness(GetParam()); }
 
     QImage sheet_;
 };
@@ -46,10 +43,9 @@ constexpr std::array<std::array<bool, kRankCount>, kSuitCount> kRedFramed = {{
     {true, false, false, false, true, true, true, true, true},        // hearts
 }};
 
-TEST_P(CardSheetTest, HasTheSizeOfFourByElevenCellsAndIsOpaque) {
-    const int scale = GetParam().scale;
-    EXPECT_EQ(sheet_.width(), 284 * scale);
-    EXPECT_EQ(sheet_.height(), 1056 * scale);
+TEST_P(CardSheetTest, HasTheSizeOfFourByElevenCellsOfTheRoundedCardSizeAndIsOpaque) {
+    EXPECT_EQ(sheet_.width(), 4 * std::lround(71 * GetParam()));
+    EXPECT_EQ(sheet_.height(), 11 * std::lround(96 * GetParam()));
     const QImage argb = sheet_.convertToFormat(QImage::Format_ARGB32);
     int translucent = 0;
     for (int y = 0; y < argb.height(); ++y) {
@@ -63,11 +59,9 @@ TEST_P(CardSheetTest, HasTheSizeOfFourByElevenCellsAndIsOpaque) {
 
 TEST_P(CardSheetTest, EveryImageHasWhiteCornerCuts) {
     for (int index = 0; index < kImageCount; ++index) {
-        const QImage cell = Cell(index);
-        for (const QPoint& pixel : CornerCutPixels()) {
-            EXPECT_TRUE(LogicalPixelIs(cell, GetParam().scale, pixel, kWhite))
-                << "image " << index << " at (" << pixel.x() << ", " << pixel.y() << ")";
-        }
+        EXPECT_EQ(CountOther(Cell(index), CornerCutPixels(Width(), Height(), Thickness()), kWhite),
+                  0)
+            << "image " << index;
     }
 }
 
@@ -77,12 +71,16 @@ TEST_P(CardSheetTest, FacesAreFramedRedOrBlackByTheirCard) {
             const int index = CardImageIndex(Card(suit, rank));
             const QColor frame = kRedFramed[suit][rank] ? kPureRed : kBlack;
             const QImage cell = Cell(index);
-            int wrong = 0;
-            for (const QPoint& pixel : FramePixels()) {
-                wrong += LogicalPixelIs(cell, GetParam().scale, pixel, frame) ? 0 : 1;
-            }
-            EXPECT_EQ(wrong, 0) << "face " << index << " should be framed in "
-                                << qPrintable(frame.name());
+            EXPECT_EQ(CountOther(cell, FramePixels(Width(), Height(), Thickness()), frame), 0)
+                << "face " << index << " should be framed in " << qPrintable(frame.name());
+            // One clean line: the white ground begins right inside it, with
+            // no blend of the two in between.
+            const int t = Thickness();
+            const std::vector<QPoint> inside = {{Width() / 2, t},
+                                                {Width() / 2, Height() - 1 - t},
+                                                {t, Height() / 2},
+                                                {Width() - 1 - t, Height() / 2}};
+            EXPECT_EQ(CountOther(cell, inside, kWhite), 0) << "face " << index;
         }
     }
 }
@@ -90,11 +88,8 @@ TEST_P(CardSheetTest, FacesAreFramedRedOrBlackByTheirCard) {
 TEST_P(CardSheetTest, BacksAreFramedInBlack) {
     for (int back = 1; back <= kBackCount; ++back) {
         const QImage cell = Cell(BackImageIndex(back));
-        int wrong = 0;
-        for (const QPoint& pixel : FramePixels()) {
-            wrong += LogicalPixelIs(cell, GetParam().scale, pixel, kBlack) ? 0 : 1;
-        }
-        EXPECT_EQ(wrong, 0) << "back " << back;
+        EXPECT_EQ(CountOther(cell, FramePixels(Width(), Height(), Thickness()), kBlack), 0)
+            << "back " << back;
     }
 }
 
@@ -108,18 +103,17 @@ TEST_P(CardSheetTest, ImagesArePairwiseDifferent) {
 }
 
 TEST_P(CardSheetTest, UnusedLastCellIsBlack) {
-    const QImage cell = Cell(kImageCount).convertToFormat(QImage::Format_RGB32);
+    const QImage cell = sheet_.copy(QRect(3 * Width(), 10 * Height(), Width(), Height()))
+                            .convertToFormat(QImage::Format_RGB32);
     QImage black(cell.size(), QImage::Format_RGB32);
     black.fill(Qt::black);
     EXPECT_EQ(cell, black);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSheets, CardSheetTest,
-                         ::testing::Values(SheetCase{kCardSheetPath, 1},
-                                           SheetCase{kCardSheet2xPath, 2}),
-                         [](const ::testing::TestParamInfo<SheetCase>& info) {
-                             return info.param.scale == 1 ? std::string("Scale1")
-                                                          : std::string("Scale2");
+INSTANTIATE_TEST_SUITE_P(EveryScale, CardSheetTest,
+                         ::testing::ValuesIn(kSheetScales.begin(), kSheetScales.end()),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "Percent" + std::to_string(static_cast<int>(info.param * 100));
                          });
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(ProgramIcon, TheWindowsIconHoldsEverySizeFrom16To256) {
         EXPECT_TRUE(picture.hasAlphaChannel()) << "entry " << i;
         sizes.push_back(side);
     }
-    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 128, 256}));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(ImageList, RefusesASheetOfTheWrongSizeOrNoneAtAll) {
 
     // The 1x sheet offered as the 2x one is the wrong size too.
     const std::string wrongScale =
-        MessageOf([] { TImageList::Native::FromFile(QString::fromLatin1(kCardSheetPath), 2); });
+        MessageOf([] { TImageList::Native::FromFile(CardSheetPath(1.0), 2); });
     EXPECT_NE(wrongScale.find("568 x 2112"), std::string::npos) << wrongScale;
 
     const std::string missing = MessageOf(

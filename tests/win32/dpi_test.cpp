@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "card_pictures.h"
+#include "card_scale_check.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/image_list.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/status_bar.h"
+#include "platform/win32/gdi_handles.h"
 #include "platform/win32/image_list_native.h"
+#include "platform/win32/layer_font.h"
 #include "win32_native.h"
 #include "window_test_support.h"
 
@@ -88,7 +92,32 @@ protected:
         EXPECT_EQ(picture.PixelAt(device(40) - 1, middle), kTable);
     }
 
+    // Sends what Windows sends when the window reaches a monitor of `dpi`:
+    // first the question of its size there, then the change with a
+    // rectangle of that size.
+    void MoveToDpi(UINT dpi) {
+        const HWND window = WindowOf(form);
+        SIZE answered{};
+        EXPECT_EQ(
+            SendMessageW(window, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&answered)),
+            TRUE);
+        const RECT now = WindowRect(window);
+        RECT suggested{now.left, now.top, now.left + answered.cx, now.top + answered.cy};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        SettleEvents();
+    }
+
+    // The cards at `dpi`: the sheet drawn for it, one to one, clean borders.
+    void ExpectCardsOfTheSheetOf(UINT dpi) {
+        ASSERT_EQ(form.PixelRatio(), dpi / 96.0);
+        ExpectCardsOneToOneWithCleanBorders(form, images, kTable);
+    }
+
     TForm form{*Application};
+    // Made before the first paint at the DPI the window has then, as the
+    // main window's is.
+    TImageList images{form.PixelRatio()};
     TMainMenu menu;
     TMenuItem item;
     TStatusBar statusBar;
@@ -103,24 +132,21 @@ TEST_F(DpiTest, TheWindowHasItsLogicalSizesInDevicePixelsOfItsDpi) {
     ExpectDrawingScaledTo(dpi);
 }
 
-TEST_F(DpiTest, TheCardsComeFromTheSheetOfTheWindowsDpiUnscaledAtItsOwnScale) {
-    const UINT dpi = WindowDpi(WindowOf(form));
-    const TImageList images(form.PixelRatio());
-    const int scale = images.GetNative().Scale();
-    EXPECT_EQ(scale, dpi > 96 ? 2 : 1);
-    if (dpi != 96 * static_cast<UINT>(scale))
-        GTEST_SKIP() << "scaled between the sheets at " << dpi;
-    form.OnPaint = [&] { form.Canvas().Draw(7, 9, images, 5); };
+// Asked for its size at its own DPI, the window answers the outer size it
+// has: a client area of exactly 704 x 444 logical pixels with the frame and
+// the menu bar of that DPI. (Wine draws the frame of the session's DPI
+// whatever DPI a window is told of, so only the session's DPI shows here
+// that the answer is the size the window really takes.)
+TEST_F(DpiTest, AskedForItsSizeAtItsDpiTheWindowAnswersTheOuterSizeItHas) {
     ASSERT_TRUE(ShowAndWait(form));
-    form.Repaint();
-    const PixelGrid cell = SheetCell(CardSheet(form.PixelRatio()), 5, scale);
-    int wrong = 0;
-    for (int y = 0; y < cell.Height(); ++y) {
-        for (int x = 0; x < cell.Width(); ++x) {
-            wrong += PictureOf(form).PixelAt(7 * scale + x, 9 * scale + y) != cell.At(x, y);
-        }
-    }
-    EXPECT_EQ(wrong, 0);
+    const HWND window = WindowOf(form);
+    SIZE answered{};
+    ASSERT_EQ(SendMessageW(window, WM_GETDPISCALEDSIZE, WindowDpi(window),
+                           reinterpret_cast<LPARAM>(&answered)),
+              TRUE);
+    const RECT outer = WindowRect(window);
+    EXPECT_EQ(answered.cx, outer.right - outer.left);
+    EXPECT_EQ(answered.cy, outer.bottom - outer.top);
 }
 
 TEST_F(DpiTest, MousePositionsArriveInLogicalPixels) {
@@ -132,21 +158,69 @@ TEST_F(DpiTest, MousePositionsArriveInLogicalPixels) {
     EXPECT_EQ(releases, (std::vector<std::tuple<int, int>>{{31, 41}}));
 }
 
-// Moving to a monitor of another DPI: Windows sends WM_DPICHANGED with a
-// suggested rectangle, and the window scales everything to the new DPI.
-TEST_F(DpiTest, AChangeOfDpiScalesTheWindowItsPictureAndItsControls) {
-    ASSERT_TRUE(ShowAndWait(form));
-    const UINT dpi = WindowDpi(WindowOf(form));
-    const UINT doubled = 2 * dpi;
-    RECT suggested = WindowRect(WindowOf(form));
-    suggested.right = suggested.left + 2 * (suggested.right - suggested.left);
-    suggested.bottom = suggested.top + 2 * (suggested.bottom - suggested.top);
-    SendMessageW(WindowOf(form), WM_DPICHANGED, MAKEWPARAM(doubled, doubled),
-                 reinterpret_cast<LPARAM>(&suggested));
-    SettleEvents();
+// Moving to a monitor of another DPI: Windows asks the window for its size
+// there (WM_GETDPISCALEDSIZE), suggests a rectangle of that size with
+// WM_DPICHANGED, and the window takes everything to the new DPI: its size,
+// its picture, the cards' sheet, the status bar's font and the icons.
+struct DpiChange {
+    UINT from;
+    UINT to;
+};
 
-    ExpectScaledTo(doubled);
-    ExpectDrawingScaledTo(doubled);
+TEST_F(DpiTest, AfterAChangeOfDpiEverythingIsAtTheNewDpi) {
+    ASSERT_TRUE(ShowAndWait(form));
+    const DpiChange changes[] = {{96, 192}, {192, 96}, {96, 144}, {144, 120}};
+    for (const DpiChange& change : changes) {
+        SCOPED_TRACE(std::to_string(change.from) + " to " + std::to_string(change.to) + " DPI");
+        if (form.GetNative().Dpi() != change.from) MoveToDpi(change.from);
+        MoveToDpi(change.to);
+
+        ExpectScaledTo(change.to);
+        ExpectDrawingScaledTo(change.to);
+        ExpectCardsOfTheSheetOf(change.to);
+
+        const HWND window = WindowOf(form);
+        const auto iconSide = [window](WPARAM which) {
+            ICONINFO info{};
+            const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+            if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
+            BITMAP bitmap{};
+            GetObjectW(info.hbmColor, sizeof(bitmap), &bitmap);
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+            return static_cast<int>(bitmap.bmWidth);
+        };
+        EXPECT_EQ(iconSide(ICON_SMALL), SystemMetricForDpi(SM_CXSMICON, change.to));
+        EXPECT_EQ(iconSide(ICON_BIG), SystemMetricForDpi(SM_CXICON, change.to));
+
+        LOGFONTW shown{};
+        LOGFONTW expected{};
+        const auto font =
+            reinterpret_cast<HFONT>(SendMessageW(StatusBarWindowOf(statusBar), WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr);
+        GetObjectW(font, sizeof(shown), &shown);
+        const GdiObject<HFONT> statusFont = NewStatusFont(change.to);
+        GetObjectW(statusFont.get(), sizeof(expected), &expected);
+        EXPECT_EQ(shown.lfHeight, expected.lfHeight) << "the status font of the new DPI";
+        EXPECT_EQ(std::wstring(shown.lfFaceName), std::wstring(expected.lfFaceName));
+    }
+}
+
+// The status bar speaks in the system's own status font, which scales with
+// the DPI, and not in a bitmap font of one code page.
+TEST_F(DpiTest, TheStatusBarHasTheSystemsStatusFontAtTheWindowsDpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0));
+    const auto font =
+        reinterpret_cast<HFONT>(SendMessageW(StatusBarWindowOf(statusBar), WM_GETFONT, 0, 0));
+    LOGFONTW shown{};
+    ASSERT_NE(font, nullptr);
+    GetObjectW(font, sizeof(shown), &shown);
+    EXPECT_EQ(std::wstring(shown.lfFaceName), std::wstring(metrics.lfStatusFont.lfFaceName));
+    EXPECT_NE(std::wstring(shown.lfFaceName), L"MS Sans Serif");
+    // The system's metrics are those of the system DPI, the window's DPI here.
+    EXPECT_EQ(shown.lfHeight, metrics.lfStatusFont.lfHeight);
 }
 
 }  // namespace

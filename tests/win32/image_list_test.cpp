@@ -5,32 +5,11 @@
 #include <string>
 
 #include "exception_message.h"
-#include "platform/win32/back_buffer.h"
 #include "platform/win32/image_list_native.h"
 #include "resources/win32/resource_ids.h"
 #include "win32_native.h"
 
 namespace {
-
-constexpr TColor kTable = 0x008000;
-
-TEST(ImageList, ScalesTheDoubleSizeSheetToAnAreaInBetweenAndDrawsNothingOutsideIt) {
-    const TImageList images(1.5);
-    BackBuffer target;
-    ResizeAndFill(target, 300, 225, kTable);
-    // 71 x 96 at 150 %, from a cell of 142 x 192.
-    const RECT area{15, 15, 15 + 107, 15 + 144};
-    images.GetNative().Draw(target.Dc(), area, 0);
-    int table = 0;
-    for (int y = 0; y < target.Height(); ++y) {
-        for (int x = 0; x < target.Width(); ++x) {
-            const bool inside =
-                x >= area.left && x < area.right && y >= area.top && y < area.bottom;
-            if (inside != (target.PixelAt(x, y) != kTable)) ++table;
-        }
-    }
-    EXPECT_EQ(table, 0) << "pixels of the table inside the area or of the card outside";
-}
 
 TEST(ImageList, RefusesASheetOfTheWrongSizeOrNoneAtAll) {
     const std::string wrongSize = MessageOf([] {

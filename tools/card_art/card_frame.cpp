@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QPainter>
 
-void FrameCard(QImage& card, int scale, const QColor& frame) {
+void FrameCard(QImage& card, int thickness, const QColor& frame) {
     // Whole device pixels throughout: nothing here may be antialiased.
-    const int s = scale;
+    const int s = thickness;
     const int w = card.width();
     const int h = card.height();
     QPainter painter(&card);

@@ -2,12 +2,14 @@
 
 #include <QColor>
 #include <QPainter>
+#include <cmath>
 
 #include "back_painter.h"
 #include "card_frame.h"
 #include "card_geometry.h"
 #include "face_painter.h"
 #include "game/card.h"
+#include "platform/card_sheet.h"
 #include "suit_pips.h"
 
 namespace {
@@ -26,14 +28,16 @@ QColor FaceFrameColour(int suit, int rank) {
 
 }  // namespace
 
-QImage RenderCardImage(int index, int scale, const IndexFont& font) {
-    QImage image(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
+QImage RenderCardImage(int index, double scale, const IndexFont& font) {
+    QImage image(CardWidthAt(scale), CardHeightAt(scale), QImage::Format_RGB32);
     image.fill(Qt::white);
     QColor frame(0, 0, 0);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(scale, scale);
+        // The art fills the whole cell, whose sides are rounded to whole pixels.
+        painter.scale(static_cast<double>(image.width()) / kCardWidth,
+                      static_cast<double>(image.height()) / kCardHeight);
         if (index < kCardCount) {
             const int suit = index / kRankCount;
             const int rank = index % kRankCount;
@@ -43,13 +47,15 @@ QImage RenderCardImage(int index, int scale, const IndexFont& font) {
             PaintBack(painter, index - kCardCount + 1);
         }
     }
-    FrameCard(image, scale, frame);
+    // The frame is a whole number of pixels wide, as wide as the window
+    // draws a one-pixel line at this scale.
+    FrameCard(image, static_cast<int>(std::lround(scale)), frame);
     return image;
 }
 
-QImage RenderSheet(int scale, const IndexFont& font) {
-    const int cellWidth = kCardWidth * scale;
-    const int cellHeight = kCardHeight * scale;
+QImage RenderSheet(double scale, const IndexFont& font) {
+    const int cellWidth = CardWidthAt(scale);
+    const int cellHeight = CardHeightAt(scale);
     QImage sheet(cellWidth * kSheetColumns, cellHeight * kSheetRows, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     QPainter painter(&sheet);

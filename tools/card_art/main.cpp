@@ -14,13 +14,15 @@
 #include "ico_file.h"
 #include "icon_art.h"
 #include "index_font.h"
+#include "platform/card_sheet.h"
 #include "resources/resource_paths.h"
 
 namespace {
 
 // The sizes of the Windows program icon, from the small icon of a title bar
-// to the largest view of Explorer.
-constexpr int kWindowsIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// to the largest view of Explorer, with the small and large icons of 125 %
+// (20, 40) and 150 % (24, 48), so that those get drawn pictures, not scaled ones.
+constexpr int kWindowsIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
 
 bool SaveImage(const QImage& image, const QString& path) {
     if (image.save(path, "PNG")) {
@@ -51,8 +53,11 @@ bool WriteAll(const IndexFont& font, const QDir& out) {
         std::fprintf(stderr, "error: cannot create %s/icons\n", qPrintable(out.path()));
         return false;
     }
-    bool written = SaveImage(RenderSheet(1, font), out.filePath(QStringLiteral("cards.png"))) &&
-                   SaveImage(RenderSheet(2, font), out.filePath(QStringLiteral("cards@2x.png")));
+    bool written = true;
+    for (const double scale : kSheetScales) {
+        written = written && SaveImage(RenderSheet(scale, font),
+                                       out.filePath(QString::fromStdString(SheetFileName(scale))));
+    }
     for (const int size : kIconSizes) {
         written =
             written && SaveImage(RenderIcon(size),

@@ -26,14 +26,14 @@ PixelGrid PixelsOf(const QImage& image) {
 
 // Qt decodes the embedded sheet file afresh, apart from the image list.
 PixelGrid CardSheet(double devicePixelRatio) {
-    const char* path = devicePixelRatio > 1.0 ? kCardSheet2xPath : kCardSheetPath;
-    return PixelsOf(QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32));
+    const QString path = CardSheetPath(SheetScaleFor(devicePixelRatio));
+    return PixelsOf(QImage(path).convertToFormat(QImage::Format_RGB32));
 }
 
 PixelGrid DrawnOnBackground(const TImageList& images, int index, int x, int y, int width,
-                            int height, int scale, TColor background) {
-    QImage target(width * scale, height * scale, QImage::Format_RGB32);
-    target.setDevicePixelRatio(scale);
+                            int height, double ratio, TColor background) {
+    QImage target(DeviceAt(width, ratio), DeviceAt(height, ratio), QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
     target.fill(ToQColor(background));
     {
         QPainter painter(&target);

@@ -84,6 +84,16 @@ PixelGrid GrabPicture(const TForm& form) {
     return ClientPixels(form, PictureOf(form));
 }
 
+PixelGrid GrabDevicePicture(const TForm& form) {
+    const QImage& picture = PictureOf(form);
+    std::vector<TColor> pixels;
+    pixels.reserve(static_cast<std::size_t>(picture.width() * picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) pixels.push_back(PixelColor(picture, x, y));
+    }
+    return PixelGrid(picture.width(), picture.height(), std::move(pixels));
+}
+
 void PressAt(const TForm& form, TMouseButton button, int x, int y) {
     QTest::mousePress(WindowOf(form)->windowHandle(), ToQt(button), {}, ClientToWindow(form, x, y));
 }
@@ -109,6 +119,20 @@ void AskToCloseAsTheWindowSystemDoes(const TForm& form) {
 void PaintAsTheWindowSystemAsks(const TForm& form) {
     ClientAreaOf(form)->update();
     SettleEvents();
+}
+
+void MinimizeWindow(const TForm& form) {
+    WindowOf(form)->showMinimized();
+    SettleEvents();
+}
+
+void RestoreWindow(const TForm& form) {
+    WindowOf(form)->showNormal();
+    SettleEvents();
+}
+
+int PresentedFrames(const TForm& form) {
+    return form.GetNative().Surface().PresentedFrames();
 }
 
 int DesktopLeft() {

@@ -41,6 +41,10 @@ inline TColor PicturePixel(const TForm& form, int x, int y) {
     return GrabPicture(form).At(x, y);
 }
 
+// The form's own picture in device pixels, as many as the screen's device
+// pixel ratio gives its client area.
+PixelGrid GrabDevicePicture(const TForm& form);
+
 // Mouse actions at a point of a shown form's client area, delivered by the
 // window system as a player's are, so that the control under the point gets
 // them. Each returns once the window has handled them.
@@ -59,6 +63,15 @@ void AskToCloseAsTheWindowSystemDoes(const TForm& form);
 // A paint of the whole client area that the window system asks for, as when
 // the window has been uncovered; it has run when this returns.
 void PaintAsTheWindowSystemAsks(const TForm& form);
+
+// Minimises the shown form's window as its minimise button does, and
+// restores it as the taskbar does; each returns once the window has taken
+// the change.
+void MinimizeWindow(const TForm& form);
+void RestoreWindow(const TForm& form);
+
+// How many times the form's picture has been handed to the window system.
+int PresentedFrames(const TForm& form);
 
 // The top left corner of the desktop, the area that covers all displays.
 int DesktopLeft();

@@ -12,8 +12,8 @@
 PixelGrid CardSheet(double devicePixelRatio) {
     const TImageList images(devicePixelRatio);
     const TImageList::Native& sheet = images.GetNative();
-    const int width = TImageList::kSheetColumns * TImageList::kImageWidth * sheet.Scale();
-    const int height = TImageList::kSheetRows * TImageList::kImageHeight * sheet.Scale();
+    const int width = sheet.SheetWidth();
+    const int height = sheet.SheetHeight();
     std::vector<TColor> pixels;
     pixels.reserve(static_cast<std::size_t>(width * height));
     for (int y = 0; y < height; ++y) {
@@ -22,14 +22,13 @@ PixelGrid CardSheet(double devicePixelRatio) {
     return PixelGrid(width, height, std::move(pixels));
 }
 
-// The canvas hands the image list the image's area in device pixels.
+// The canvas hands the image list the ratio and the image's corner in device pixels.
 PixelGrid DrawnOnBackground(const TImageList& images, int index, int x, int y, int width,
-                            int height, int scale, TColor background) {
+                            int height, double ratio, TColor background) {
     BackBuffer target;
-    ResizeAndFill(target, width * scale, height * scale, background);
-    const RECT area{x * scale, y * scale, (x + TImageList::kImageWidth) * scale,
-                    (y + TImageList::kImageHeight) * scale};
-    images.GetNative().Draw(target.Dc(), area, index);
+    ResizeAndFill(target, DeviceAt(width, ratio), DeviceAt(height, ratio), background);
+    images.GetNative().PrepareFor(ratio);
+    images.GetNative().Draw(target.Dc(), DeviceAt(x, ratio), DeviceAt(y, ratio), index);
     std::vector<TColor> pixels;
     pixels.reserve(static_cast<std::size_t>(target.Width() * target.Height()));
     for (int row = 0; row < target.Height(); ++row) {

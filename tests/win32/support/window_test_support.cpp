@@ -26,6 +26,13 @@ void DispatchWaitingMessages() {
     }
 }
 
+// The first device pixel at `dpi` of the logical pixel `logical` (from 0 on):
+// at 125 % logical pixel 41 covers device pixels 51.25 to 52.5, so 52.
+int FirstDevicePixel(int logical, UINT dpi) {
+    return static_cast<int>((static_cast<long long>(logical) * dpi + kLogicalDpi - 1) /
+                            kLogicalDpi);
+}
+
 // A picture in device pixels read in client pixels of the form: the device
 // pixel at the top left of each.
 PixelGrid ClientPixels(const TForm& form, const BackBuffer& picture) {
@@ -34,9 +41,9 @@ PixelGrid ClientPixels(const TForm& form, const BackBuffer& picture) {
     pixels.reserve(static_cast<std::size_t>(form.ClientWidth() * form.ClientHeight()));
     picture.FinishGdiDrawing();
     for (int y = 0; y < form.ClientHeight(); ++y) {
-        const std::uint32_t* row = picture.Row(DeviceFromLogical(y, dpi));
+        const std::uint32_t* row = picture.Row(FirstDevicePixel(y, dpi));
         for (int x = 0; x < form.ClientWidth(); ++x) {
-            pixels.push_back(ColorOfDibPixel(row[DeviceFromLogical(x, dpi)]));
+            pixels.push_back(ColorOfDibPixel(row[FirstDevicePixel(x, dpi)]));
         }
     }
     return PixelGrid(form.ClientWidth(), form.ClientHeight(), std::move(pixels));
@@ -45,7 +52,7 @@ PixelGrid ClientPixels(const TForm& form, const BackBuffer& picture) {
 void MoveMouseTo(const TForm& form, int x, int y) {
     const POINT origin = ClientOrigin(form);
     const UINT dpi = form.GetNative().Dpi();
-    SetCursorPos(origin.x + DeviceFromLogical(x, dpi), origin.y + DeviceFromLogical(y, dpi));
+    SetCursorPos(origin.x + FirstDevicePixel(x, dpi), origin.y + FirstDevicePixel(y, dpi));
 }
 
 // Sends the button's input and waits until the window has handled it.
@@ -123,6 +130,17 @@ PixelGrid GrabPicture(const TForm& form) {
     return ClientPixels(form, PictureOf(form));
 }
 
+PixelGrid GrabDevicePicture(const TForm& form) {
+    const BackBuffer& picture = PictureOf(form);
+    picture.FinishGdiDrawing();
+    std::vector<TColor> pixels;
+    pixels.reserve(static_cast<std::size_t>(picture.Width() * picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) pixels.push_back(picture.PixelAt(x, y));
+    }
+    return PixelGrid(picture.Width(), picture.Height(), std::move(pixels));
+}
+
 void PressAt(const TForm& form, TMouseButton button, int x, int y) {
     MoveMouseTo(form, x, y);
     SendButton(button, true);
@@ -151,6 +169,20 @@ void AskToCloseAsTheWindowSystemDoes(const TForm& form) {
 void PaintAsTheWindowSystemAsks(const TForm& form) {
     InvalidateRect(WindowOf(form), nullptr, FALSE);
     UpdateWindow(WindowOf(form));
+}
+
+void MinimizeWindow(const TForm& form) {
+    ShowWindow(WindowOf(form), SW_MINIMIZE);
+    SettleEvents();
+}
+
+void RestoreWindow(const TForm& form) {
+    ShowWindow(WindowOf(form), SW_RESTORE);
+    SettleEvents();
+}
+
+int PresentedFrames(const TForm& form) {
+    return form.GetNative().PresentedFrames();
 }
 
 int DesktopLeft() {
