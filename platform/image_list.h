@@ -4,9 +4,10 @@
 
 // The card image set: 43 images of 71 x 96 logical pixels (faces 0..35,
 // backs 36..42) cut from one sheet of 4 x 11 cells, image n in column n % 4
-// and row n / 4. A sheet drawn at twice the size serves screens with a
-// device pixel ratio above 1, so cards stay crisp there while every
-// position stays that of the 71 x 96 layout.
+// and row n / 4. Sheets drawn at 1, 1.25, 1.5, 1.75 and 2 times the size
+// serve screens of those device pixel ratios, and the set follows the ratio
+// of the window it is drawn on, so cards stay crisp at each while every
+// position stays that of the 71 x 96 layout (see card_sheet.h).
 class TImageList {
 public:
     static constexpr int kImageWidth = 71;
@@ -17,7 +18,8 @@ public:
     // The decoded sheet, defined by the backend.
     class Native;
 
-    // Loads the embedded sheet that suits a screen of this device pixel ratio.
+    // Loads the embedded sheet that suits a screen of this device pixel
+    // ratio; another ratio brings its own sheet when it first draws.
     explicit TImageList(double devicePixelRatio);
     // Uses a sheet the backend has loaded already.
     explicit TImageList(std::unique_ptr<Native> sheet);
