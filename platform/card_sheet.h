@@ -33,10 +33,15 @@ inline int CardHeightAt(double ratio) {
 // The embedded file of the sheet drawn at `scale`: cards.png, cards@1.25x.png,
 // cards@1.5x.png, cards@1.75x.png, cards@2x.png.
 inline std::string SheetFileName(double scale) {
-    if (scale == 1.0) return "cards.png";
-    std::string number = std::to_string(scale);
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.') number.pop_back();
+    // In whole hundredths, as a locale's decimal comma must not reach the name.
+    const long hundredths = std::lround(scale * 100);
+    if (hundredths == 100) return "cards.png";
+    std::string number = std::to_string(hundredths / 100);
+    if (hundredths % 100 != 0) {
+        std::string fraction = std::to_string(100 + hundredths % 100).substr(1);
+        if (fraction.back() == '0') fraction.pop_back();
+        number += "." + fraction;
+    }
     return "cards@" + number + "x.png";
 }
 
