@@ -106,6 +106,7 @@ private:
     bool flushPosted_ = false;
     bool firstPaintShown_ = false;
     int presentedFrames_ = 0;
+    bool minimised_ = false;
     ProgramIcons icons_;
     TMainMenu::Native* menuCommands_ = nullptr;
     std::vector<ClientControl*> controls_;

@@ -157,7 +157,7 @@ void TForm::Native::RenderFrame() {
 }
 
 bool TForm::Native::Dormant() const {
-    return drawing_ == Drawing::Idle && IsIconic(Handle());
+    return drawing_ == Drawing::Idle && minimised_;
 }
 
 void TForm::Native::RepaintNow() {
@@ -321,6 +321,8 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_SIZE:
+            // Kept here, as the canvas asks for every ellipse of a frame.
+            minimised_ = wParam == SIZE_MINIMIZED;
             // Restored from the taskbar: painted afresh, with what it shows now.
             if (wParam == SIZE_RESTORED) Invalidate();
             break;
