@@ -78,10 +78,19 @@ export async function startServer(root, { port = 0, requests } = {}) {
       response.end();
       return;
     }
+    // Browsers revalidate with the tag, as with any static host, and get
+    // an empty answer when the file has not changed.
+    const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+    const headers = { ETag: tag, "Cache-Control": "no-cache" };
+    if (request.headers["if-none-match"] === tag) {
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
     response.writeHead(200, {
+      ...headers,
       "Content-Type": contentTypeOf(file),
       "Content-Length": info.size,
-      "Cache-Control": "no-cache",
     });
     if (request.method === "HEAD") {
       response.end();

@@ -22,7 +22,8 @@ set(OUT_DIR ${SITE_DIR}/rules)
 include(${CMAKE_CURRENT_LIST_DIR}/rules_page.cmake)
 
 file(MAKE_DIRECTORY ${SITE_DIR}/icons)
-foreach(size 192 512)
+# The manifest's icons, and the small one the page names as its own icon.
+foreach(size 32 192 512)
   file(COPY ${SOURCE_DIR}/resources/icons/orlena-${size}.png DESTINATION ${SITE_DIR}/icons)
 endforeach()
 file(COPY ${web_sources}/manifest.webmanifest ${web_sources}/offline.js DESTINATION ${SITE_DIR})
