@@ -155,6 +155,8 @@ export async function openGame(browser, url, { seconds, viewport, touch = false 
   });
   if (seconds !== undefined) await fixClock(page, seconds);
   await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.orlena?.ready, { timeout: 30000 });
+  await page.evaluate(() => window.orlena.ready);
   await waitForStatus(page, 3, " Новая игра.");
   return page;
 }

@@ -26,10 +26,11 @@ file(MAKE_DIRECTORY ${SITE_DIR}/icons)
 foreach(size 32 192 512)
   file(COPY ${SOURCE_DIR}/resources/icons/orlena-${size}.png DESTINATION ${SITE_DIR}/icons)
 endforeach()
-file(COPY ${web_sources}/manifest.webmanifest ${web_sources}/offline.js DESTINATION ${SITE_DIR})
+file(COPY ${web_sources}/manifest.webmanifest DESTINATION ${SITE_DIR})
 
-# Every file but the worker itself, with its SHA-256, in a stable order.
-file(REMOVE ${SITE_DIR}/sw.js)
+# Every file but the worker itself (and its template, when the page's
+# folder was copied whole), with its SHA-256, in a stable order.
+file(REMOVE ${SITE_DIR}/sw.js ${SITE_DIR}/sw.js.in)
 file(GLOB_RECURSE site_files RELATIVE ${SITE_DIR} LIST_DIRECTORIES false ${SITE_DIR}/*)
 list(SORT site_files)
 set(listing "")
