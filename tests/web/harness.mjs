@@ -196,11 +196,19 @@ export async function tableBox(page) {
 // A screenshot of the table at the screen's resolution, decoded, with the
 // number of screen pixels per table pixel.
 export async function tablePicture(page) {
+  await framePainted(page);
   const canvas = await page.$("canvas#table");
   const bytes = Buffer.from(await canvas.screenshot({ type: "png" }));
   const picture = decodePng(bytes, "the table's screenshot");
   picture.ratio = picture.width / kClientWidth;
   return picture;
+}
+
+// Waits until the page has drawn a frame after all that happened so far.
+export async function framePainted(page) {
+  await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
 }
 
 export function tablePixel(picture, x, y) {
@@ -268,7 +276,9 @@ export async function backChecked(page, back) {
   await (await menuItem(page, "Смена рубашки")).click();
   const item = await menuItem(page, `Рубашка № ${back}`);
   const checked = await item.evaluate((element) => element.getAttribute("aria-checked"));
-  for (let i = 0; i < 3; ++i) await page.keyboard.press("Escape");
+  // A click on the table's margin outside the window closes the menus
+  // without choosing anything.
+  await page.mouse.click(1, 1);
   return checked;
 }
 

@@ -126,11 +126,7 @@ test("the card-back menu checks the chosen back and turns the pile over to it", 
   assert.equal(await backChecked(page, 3), "false");
 
   await chooseMenu(page, "Настройки", "Смена рубашки", "Рубашка № 3");
-  await waitUntil(
-    page,
-    async () => (await page.$$('[role="menu"]')).length === 0 || !(await anyMenuShown(page)),
-    "the menus to close after the choice",
-  );
+  await waitUntil(page, async () => !(await anyMenuShown(page)), "the menus to close");
   expectDeal(await tablePicture(page), 3);
   assert.equal(await backChecked(page, 3), "true");
   assert.equal(await backChecked(page, kStartBack), "false");

@@ -48,12 +48,14 @@ function send(response, status, text) {
 }
 
 // Starts serving root; resolves to { url, close() } once it listens.
-// `requests`, when given, receives the path of every request, so a test can
-// tell what the browser fetched from the network.
+// `requests`, when given, receives { url, status } of every answered
+// request, so a caller can tell what the browser fetched from the network.
 export async function startServer(root, { port = 0, requests } = {}) {
   const base = path.resolve(root);
   const server = createServer(async (request, response) => {
-    requests?.push(request.url);
+    if (requests) {
+      response.on("finish", () => requests.push({ url: request.url, status: response.statusCode }));
+    }
     if (request.method !== "GET" && request.method !== "HEAD") {
       send(response, 405, "method not allowed\n");
       return;
