@@ -6,6 +6,10 @@ if(NOT EXISTS ${ORLENA_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
   message(FATAL_ERROR "No emscripten in ${ORLENA_EMSCRIPTEN_ROOT}: run "
                       "`scripts/install-deps.sh test`")
 endif()
+# node runs the test programs. This emscripten loads a program's wasm with
+# fetch() wherever fetch exists, and node's fetch takes no file paths.
+find_program(ORLENA_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${ORLENA_NODE} --no-experimental-fetch)
 include(${ORLENA_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
 # emcc's JavaScript optimiser loads Debian's node modules (acorn, terser)
