@@ -25,6 +25,7 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:orlena> $<TARGET_FILE_DIR:orlena>/orlena.wasm
           ${PROJECT_SOURCE_DIR}/resources/cards.png ${PROJECT_SOURCE_DIR}/resources/cards@2x.png
           ${ORLENA_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DSITE_DIR=${ORLENA_SITE_DIR} -P ${PROJECT_SOURCE_DIR}/tools/web/finish_site.cmake
   DEPENDS orlena
   COMMENT "Putting the site together in ${ORLENA_SITE_DIR}"
   VERBATIM)

@@ -74,7 +74,11 @@ export function sheetCell(index, scale) {
 // Runs the deal finder: `deal SECONDS`, `winnable FROM` or `losing FROM`.
 export function findDeal(mode, seconds) {
   const finder = setting("ORLENA_WEB_DEAL_FINDER");
-  const command = finder.endsWith(".js") ? ["node", finder] : [finder];
+  // Built for node by emscripten, whose loader would read its wasm with
+  // node's fetch, which takes no file paths.
+  const command = finder.endsWith(".js")
+    ? [process.execPath, "--no-experimental-fetch", finder]
+    : [finder];
   const output = execFileSync(command[0], [...command.slice(1), mode, String(seconds)], {
     encoding: "utf8",
   });
@@ -155,7 +159,7 @@ export async function openGame(browser, url, { seconds, viewport, touch = false 
   });
   if (seconds !== undefined) await fixClock(page, seconds);
   await page.goto(url, { waitUntil: "load" });
-  await page.waitForFunction(() => window.orlena?.ready, { timeout: 30000 });
+  await page.waitForFunction(() => window.orlena !== undefined, { timeout: 30000 });
   await page.evaluate(() => window.orlena.ready);
   await waitForStatus(page, 3, " Новая игра.");
   return page;
