@@ -127,17 +127,15 @@ async function fixClock(page, seconds) {
   }, seconds * 1000);
 }
 
-// Everything that a page reports as wrong: console errors, uncaught
-// exceptions and failed requests. Tests end with expectNoErrors.
+// Everything that a page reports as wrong: console errors (failed loads of
+// its files among them) and uncaught exceptions. Tests end with
+// expectNoErrors.
 function watchErrors(page) {
   const errors = [];
   page.on("console", (message) => {
     if (message.type() === "error") errors.push(`console: ${message.text()}`);
   });
   page.on("pageerror", (error) => errors.push(`uncaught: ${error.message}`));
-  page.on("requestfailed", (request) => {
-    errors.push(`request failed: ${request.url()} ${request.failure()?.errorText}`);
-  });
   page.errors = errors;
   return page;
 }

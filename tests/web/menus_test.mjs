@@ -27,13 +27,14 @@ const kSeconds = 1765800000;
 test("Rules opens the rules pages of the site in a new tab", async () => {
   await withBrowser(async (browser, url) => {
     const page = await openGame(browser, url, { seconds: kSeconds });
-    const opened = new Promise((resolve) =>
-      browser.once("targetcreated", (target) => resolve(target)),
+    const rulesUrl = new URL("rules/index.html", url).href;
+    const opened = browser.waitForTarget(
+      (target) => target.type() === "page" && target.url() === rulesUrl,
     );
     await chooseMenu(page, "Справка", "Правила игры");
     const rules = await (await opened).page();
     await rules.waitForFunction(() => document.readyState === "complete");
-    assert.equal(rules.url(), new URL("rules/index.html", url).href);
+    assert.equal(page.url(), url, "the game stays in its own tab");
     assert.equal(await rules.title(), "Правила игры");
     const picture = await rules.$eval('img[src="removal.png"]', (image) => image.naturalWidth);
     assert.equal(picture, 397, "the picture of a removal is shown");
@@ -59,8 +60,9 @@ test("Rules says the help is missing when the site has no rules pages", async ()
       await page.keyboard.press("Enter");
       await page.waitForFunction((box) => !box.checkVisibility(), {}, dialog.handle);
       assert.equal(tabs, 0, "no tab opened for missing rules");
-      // The page asked the server for the rules page and was told it is not there.
-      page.errors = page.errors.filter((error) => !/404|rules/.test(error));
+      // The page asked the server for the rules page and was told it is not
+      // there; the browser logs that answer.
+      page.errors = page.errors.filter((error) => !/Failed to load resource: .* 404/.test(error));
       expectNoErrors(page);
     },
     { root: bareSite },

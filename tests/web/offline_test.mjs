@@ -92,19 +92,19 @@ async function visit(browser, url) {
   return { page, ...state };
 }
 
-// Whether the browser's active service worker for the site is `version`.
-function activeVersionIs(version) {
-  return async (browser) => {
-    for (const target of browser.targets()) {
-      if (target.type() !== "service_worker") continue;
-      const worker = await target.worker();
-      const state = await worker
-        ?.evaluate(() => [VERSION, self.serviceWorker.state])
-        .catch(() => null);
-      if (state?.[0] === version && state[1] === "activated") return true;
-    }
-    return false;
-  };
+// Waits until the site's caches are `expected`, looking from a page that
+// bypasses the service worker, so that it is none of the worker's pages and
+// keeps no old version alive.
+async function waitForCaches(browser, url, expected) {
+  const probe = await browser.newPage();
+  await probe.setBypassServiceWorker(true);
+  await probe.goto(new URL("rules/", url).href);
+  await waitUntil(
+    probe,
+    async () => (await probe.evaluate(() => caches.keys())).sort().join() === expected.join(),
+    `the caches to be ${expected}`,
+  );
+  await probe.close();
 }
 
 test("a new site version replaces the old one whole, and a half-published one not at all", async () => {
@@ -139,13 +139,9 @@ test("a new site version replaces the old one whole, and a half-published one no
       expectNoErrors(during.page);
       await during.page.close();
 
-      await waitUntil(browser, activeVersionIs(two), "version two to take over", 30000);
+      await waitForCaches(browser, url, [`orlena-${two}`]);
       const next = await visit(browser, url);
-      await waitUntil(
-        next.page,
-        async () => (await keptForOffline(next.page)).join() === `orlena-${two}`,
-        "version one's cache to go",
-      );
+      assert.deepEqual(next.caches, [`orlena-${two}`]);
       assert.equal(next.marker, "site version two");
       expectNoErrors(next.page);
     },

@@ -60,25 +60,31 @@ test("a winning removal shows the label, fades the table and sets off the firewo
       page,
       async () => {
         const [r, g, b] = tablePixel(await tablePicture(page), kOpenTable.x, kOpenTable.y);
-        return r === 0 && b === 0 && g > 16 && g < 0x80 && { g };
+        // Well before its end, so that the label is still up when asked.
+        return r === 0 && b === 0 && g >= 64 && g < 0x80 && { g };
       },
       "the table to fade",
     );
     assert.ok(await labelShown(page), `the label during the fade (green ${fading.g})`);
 
-    const sky = await waitUntil(
+    // The fireworks: the night sky over the whole table, the cards of the
+    // row included, and sparks of several colours on it. The fade passes
+    // through the sky's own green, but then the cards still show. A spark
+    // may cover any one point, so most points of each sample will do.
+    await waitUntil(
       page,
       async () => {
         const picture = await tablePicture(page);
-        const colours = sparkColours(picture);
-        return colours >= 3 && { picture, colours };
+        const skyAmong = (points) =>
+          points.filter(([x, y]) => tablePixel(picture, x, y).join() === kNightSky.join()).length;
+        const column = Array.from({ length: 40 }, (_, i) => [350, i * 11]);
+        const firstCard = Array.from({ length: 25 }, (_, i) => [10 + (i % 5) * 14, 10 + Math.floor(i / 5) * 20]);
+        return (
+          skyAmong(column) > 30 && skyAmong(firstCard) > 18 && sparkColours(picture) >= 3
+        );
       },
-      "sparks of several colours",
+      "sparks of several colours on the night sky",
     );
-    // The sky may hold a spark at any one point; most of a column is sky.
-    const column = Array.from({ length: 40 }, (_, i) => tablePixel(sky.picture, 350, i * 10));
-    const skyPixels = column.filter((pixel) => pixel.join() === kNightSky.join()).length;
-    assert.ok(skyPixels > 30, `only ${skyPixels} of 40 pixels of a column are the night sky`);
     assert.equal(await labelShown(page), false, "the label during the fireworks");
     expectNoErrors(page);
   });
