@@ -749,9 +749,12 @@ var LibraryOrlenaPage = {
   orlena_application_terminate: function() {
     setTimeout(function() {
       OrlenaPage.send('orlena_application_end');
-      var ended = OrlenaPage.hasDocument() && document.getElementById('ended');
-      if (ended) ended.hidden = false;
     }, 0);
+  },
+
+  orlena_application_ended: function() {
+    var ended = OrlenaPage.hasDocument() && document.getElementById('ended');
+    if (ended) ended.hidden = false;
   },
 
   // ---- The card sheet the page fetched ----

@@ -11,6 +11,7 @@
 #include "platform/handler_guard.h"
 #include "platform/menu.h"
 #include "platform/web/form_native.h"
+#include "platform/web/page.h"
 #include "platform/web/timer_native.h"
 
 namespace {
@@ -56,5 +57,6 @@ EMSCRIPTEN_KEEPALIVE void orlena_application_end() {
     Dispatch([] {
         if (Application != nullptr) Application->DestroyMainForm();
     });
+    orlena_application_ended();
 }
 }

@@ -14,10 +14,13 @@ window.orlena = Object.freeze({ready});
 // (SheetScaleFor): above a ratio of 1, the sheet drawn at twice the size.
 const scale = (window.devicePixelRatio || 1) > 1 ? 2 : 1;
 const sheetName = scale === 2 ? 'cards@2x.png' : 'cards.png';
-const sheet = fetch(sheetName).then((response) => {
-  if (!response.ok) throw new Error(`HTTP ${response.status} ${response.statusText}`.trim());
-  return response.arrayBuffer();
-});
+// Settles to {bytes} or to {problem}, which the program reports.
+const sheet = fetch(sheetName)
+    .then((response) => {
+      if (!response.ok) throw new Error(`HTTP ${response.status} ${response.statusText}`.trim());
+      return response.arrayBuffer();
+    })
+    .then((bytes) => ({bytes}), (error) => ({problem: error.message}));
 
 createOrlena({
   orlenaFirstPaint: () => reportFirstPaint(),
@@ -25,13 +28,11 @@ createOrlena({
   orlenaSheetProblems: {},
   preRun: [(module) => {
     module.addRunDependency('card sheet');
-    sheet
-        .then((bytes) => {
-          module.orlenaSheets[scale] = bytes;
-        }, (error) => {
-          module.orlenaSheetProblems[scale] = error.message;
-        })
-        .finally(() => module.removeRunDependency('card sheet'));
+    sheet.then(({bytes, problem}) => {
+      if (bytes) module.orlenaSheets[scale] = bytes;
+      else module.orlenaSheetProblems[scale] = problem;
+      module.removeRunDependency('card sheet');
+    });
   }],
 });
 
