@@ -135,6 +135,34 @@ var LibraryOrlenaPage = {
       });
     },
 
+    // A zoom or a move to another screen changes the pixel ratio: the page
+    // fetches the sheet for it (start.js knows the site's names) and the
+    // picture is composed again at that scale. Browsers tell through a media
+    // query on the ratio, and a zoom also resizes the viewport.
+    watchPixelRatio: function(form, f) {
+      f.ratio = window.devicePixelRatio || 1;
+      if (typeof matchMedia !== 'function') return;
+      // Kept with the form: a query nobody holds may be collected with its listener.
+      var query = f.ratioQuery = matchMedia('(resolution: ' + f.ratio + 'dppx)');
+      query.addEventListener('change', function() {
+        OrlenaPage.checkPixelRatio(form, f);
+      }, {once: true});
+    },
+
+    checkPixelRatio: function(form, f) {
+      var ratio = window.devicePixelRatio || 1;
+      if (!OrlenaPage.forms[form] || ratio === f.ratio) return;
+      var fetchSheet = Module['orlenaFetchSheet'];
+      var ready = typeof fetchSheet === 'function' ? fetchSheet(ratio) : Promise.resolve();
+      ready.then(function() {
+        if (OrlenaPage.forms[form]) OrlenaPage.send('orlena_form_pixel_ratio_changed', form);
+      });
+      // A query made while its predecessor's event is dispatched may never
+      // fire; the next one is made once the event is over.
+      setTimeout(function() { OrlenaPage.watchPixelRatio(form, f); }, 0);
+      f.ratio = ratio;
+    },
+
     firstPresented: function(f) {
       if (f.presented) return;
       f.presented = true;
@@ -527,8 +555,12 @@ var LibraryOrlenaPage = {
     f.context = f.canvas.getContext('2d', {alpha: false});
     OrlenaPage.listenToCanvas(form, f);
     OrlenaPage.listenToDocument();
-    f.onResize = function() { OrlenaPage.placeWindow(f); };
+    f.onResize = function() {
+      OrlenaPage.checkPixelRatio(form, f);
+      OrlenaPage.placeWindow(f);
+    };
     window.addEventListener('resize', f.onResize);
+    OrlenaPage.watchPixelRatio(form, f);
   },
 
   orlena_form_destroy: function(form) {

@@ -53,6 +53,10 @@ EMSCRIPTEN_KEEPALIVE void orlena_form_flushed(TForm* form) {
     Dispatch([form] { form->GetNative().Flush(); });
 }
 
+EMSCRIPTEN_KEEPALIVE void orlena_form_pixel_ratio_changed(TForm* form) {
+    Dispatch([form] { form->GetNative().PixelRatioChanged(); });
+}
+
 EMSCRIPTEN_KEEPALIVE void orlena_application_end() {
     Dispatch([] {
         if (Application != nullptr) Application->DestroyMainForm();
