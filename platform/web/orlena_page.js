@@ -393,6 +393,14 @@ var LibraryOrlenaPage = {
       element.addEventListener('keydown', function(event) {
         OrlenaPage.onItemKey(entry, event);
       });
+      // The menu bar's one stop in the tab order is the item last focused.
+      if (!entry.parent) {
+        element.addEventListener('focus', function() {
+          OrlenaPage.siblings(entry).forEach(function(other) {
+            other.element.tabIndex = other === entry ? 0 : -1;
+          });
+        });
+      }
     },
 
     showItem: function(entry) {
