@@ -11,7 +11,13 @@
 
 void TTimer::Native::Fired() {
     intervalStart = emscripten_get_now();
-    if (timer.OnTimer) RunHandler(timer.OnTimer);
+    if (inHandler || !timer.OnTimer) return;
+    inHandler = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{inHandler};
+    RunHandler(timer.OnTimer);
 }
 
 TTimer::TTimer() : native_(std::make_unique<Native>(*this)) {

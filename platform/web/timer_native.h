@@ -11,7 +11,11 @@ public:
     TTimer& timer;
     int id = 0;
     double intervalStart = 0;
+    // True while OnTimer runs, which a box can keep waiting across ticks.
+    bool inHandler = false;
 
-    // The page's timer has fired: the next interval begins.
+    // The page's timer has fired: the next interval begins. A tick that
+    // comes while the timer's own handler waits for a box is dropped, as a
+    // desktop timer does not tick into its own handler.
     void Fired();
 };
