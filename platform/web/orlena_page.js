@@ -130,7 +130,8 @@ var LibraryOrlenaPage = {
         var point = OrlenaPage.tablePoint(f, event);
         OrlenaPage.send('orlena_pointer_released', form, event.button, point[0], point[1]);
       });
-      canvas.addEventListener('contextmenu', function(event) {
+      // No browser menu over the table, its label or its status bar.
+      f.client.addEventListener('contextmenu', function(event) {
         event.preventDefault();
       });
     },
