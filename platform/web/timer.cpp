@@ -12,12 +12,15 @@
 void TTimer::Native::Fired() {
     intervalStart = emscripten_get_now();
     if (inHandler || !timer.OnTimer) return;
+    const std::shared_ptr<bool> stillAlive = alive;
     inHandler = true;
-    struct Leave {
-        bool& flag;
-        ~Leave() { flag = false; }
-    } leave{inHandler};
-    RunHandler(timer.OnTimer);
+    try {
+        RunHandler(timer.OnTimer);
+    } catch (...) {
+        if (*stillAlive) inHandler = false;
+        throw;
+    }
+    if (*stillAlive) inHandler = false;
 }
 
 TTimer::TTimer() : native_(std::make_unique<Native>(*this)) {
