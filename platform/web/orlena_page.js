@@ -15,9 +15,13 @@ var LibraryOrlenaPage = {
     items: {},
     timers: {},
     nextTimer: 1,
-    // While the C++ code waits for a box or an answer of the site, another
-    // wait cannot begin: WebAssembly here suspends one call chain at a time.
-    suspended: false,
+    // While the C++ code waits (for a box, an answer of the site, or any
+    // other of emscripten's waits), another wait cannot begin: WebAssembly
+    // here suspends one call chain at a time.
+    // (A call chain being resumed reaches its wait again to end it.)
+    suspended: function() {
+      return Asyncify.state === Asyncify.State.Normal && !!Asyncify.currData;
+    },
     // The boxes, shown one after the other.
     boxes: null,
     boxCount: 0,
@@ -526,16 +530,12 @@ var LibraryOrlenaPage = {
     // answering with its value; without a wait at hand, answers `otherwise`
     // at once.
     wait: function(start, otherwise) {
-      if (OrlenaPage.suspended) {
+      if (OrlenaPage.suspended()) {
         start();
         return otherwise;
       }
       return Asyncify.handleSleep(function(wakeUp) {
-        OrlenaPage.suspended = true;
-        start().then(function(value) {
-          OrlenaPage.suspended = false;
-          wakeUp(value);
-        });
+        start().then(wakeUp);
       });
     }
   },
