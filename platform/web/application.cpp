@@ -10,9 +10,12 @@ TApplication::TApplication(int&, char**) : native_(std::make_unique<Native>()) {
     Application = this;
 }
 
+// Reached when the start-up code ends without a message loop, as after an
+// exception while the window is built.
 TApplication::~TApplication() {
     DestroyMainForm();
     Application = nullptr;
+    orlena_application_ended();
 }
 
 // The page carries the icon and the fonts.

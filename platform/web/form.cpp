@@ -40,6 +40,13 @@ void TForm::Native::SetClientSize(int width, int height) {
     Invalidate();
 }
 
+void TForm::Native::PixelRatioChanged() {
+    const int scale = SheetScaleFor(orlena_device_pixel_ratio());
+    if (scale == scale_) return;
+    scale_ = scale;
+    SetClientSize(clientWidth_, clientHeight_);
+}
+
 int TForm::Native::OuterHeight() const {
     return kBorder + kCaptionHeight + (hasMenuBar_ ? kMenuBarHeight : 0) + clientHeight_ + kBorder;
 }

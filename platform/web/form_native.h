@@ -46,6 +46,9 @@ public:
 
     // Device pixels per client pixel of the picture: 1 or 2.
     int Scale() const { return scale_; }
+    // The page's pixel ratio has changed (a zoom, another screen): the
+    // picture is composed again at the scale that suits it.
+    void PixelRatioChanged();
     Picture& DrawingPicture();
     const Picture& Shown() const { return picture_; }
 

@@ -65,7 +65,24 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromPage(int scale) {
     return std::make_unique<Native>(png, scale, SheetName(scale));
 }
 
+const TImageList::Native* TImageList::Native::SheetFor(int scale) const {
+    if (scale == scale_) return this;
+    if (other_ && other_->scale_ == scale) return other_.get();
+    if (orlena_sheet_size(scale) <= 0) return nullptr;
+    try {
+        other_ = FromPage(scale);
+    } catch (const Exception&) {
+        // The sheet of its own still serves, resampled.
+        return nullptr;
+    }
+    return other_.get();
+}
+
 void TImageList::Native::Draw(Picture& target, int x, int y, int targetScale, int index) const {
+    if (const Native* sheet = SheetFor(targetScale); sheet != nullptr && sheet != this) {
+        sheet->Draw(target, x, y, targetScale, index);
+        return;
+    }
     const TRect cell = SheetCell(index, scale_);
     if (targetScale == scale_) {
         target.Copy(sheet_, cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top, x,

@@ -21,11 +21,17 @@ public:
     int Scale() const { return scale_; }
 
     // Draws image `index` with its top left corner at device pixel (x, y)
-    // of a picture at `targetScale`; a sheet of another scale is resampled
-    // to the nearest pixel.
+    // of a picture at `targetScale`. For another scale than its own it draws
+    // from the page's sheet of that scale, once the page has it (after a
+    // change of the pixel ratio), and until then resamples its own to the
+    // nearest pixel.
     void Draw(Picture& target, int x, int y, int targetScale, int index) const;
 
 private:
+    const Native* SheetFor(int scale) const;
+
     Picture sheet_;
     int scale_;
+    // The page's sheet of the other scale, decoded when first needed.
+    mutable std::unique_ptr<Native> other_;
 };

@@ -15,9 +15,13 @@ var LibraryOrlenaPage = {
     items: {},
     timers: {},
     nextTimer: 1,
-    // While the C++ code waits for a box or an answer of the site, another
-    // wait cannot begin: WebAssembly here suspends one call chain at a time.
-    suspended: false,
+    // While the C++ code waits (for a box, an answer of the site, or any
+    // other of emscripten's waits), another wait cannot begin: WebAssembly
+    // here suspends one call chain at a time.
+    // (A call chain being resumed reaches its wait again to end it.)
+    suspended: function() {
+      return Asyncify.state === Asyncify.State.Normal && !!Asyncify.currData;
+    },
     // The boxes, shown one after the other.
     boxes: null,
     boxCount: 0,
@@ -130,9 +134,38 @@ var LibraryOrlenaPage = {
         var point = OrlenaPage.tablePoint(f, event);
         OrlenaPage.send('orlena_pointer_released', form, event.button, point[0], point[1]);
       });
-      canvas.addEventListener('contextmenu', function(event) {
+      // No browser menu over the table, its label or its status bar.
+      f.client.addEventListener('contextmenu', function(event) {
         event.preventDefault();
       });
+    },
+
+    // A zoom or a move to another screen changes the pixel ratio: the page
+    // fetches the sheet for it (start.js knows the site's names) and the
+    // picture is composed again at that scale. Browsers tell through a media
+    // query on the ratio, and a zoom also resizes the viewport.
+    watchPixelRatio: function(form, f) {
+      f.ratio = window.devicePixelRatio || 1;
+      if (typeof matchMedia !== 'function') return;
+      // Kept with the form: a query nobody holds may be collected with its listener.
+      var query = f.ratioQuery = matchMedia('(resolution: ' + f.ratio + 'dppx)');
+      query.addEventListener('change', function() {
+        OrlenaPage.checkPixelRatio(form, f);
+      }, {once: true});
+    },
+
+    checkPixelRatio: function(form, f) {
+      var ratio = window.devicePixelRatio || 1;
+      if (!OrlenaPage.forms[form] || ratio === f.ratio) return;
+      var fetchSheet = Module['orlenaFetchSheet'];
+      var ready = typeof fetchSheet === 'function' ? fetchSheet(ratio) : Promise.resolve();
+      ready.then(function() {
+        if (OrlenaPage.forms[form]) OrlenaPage.send('orlena_form_pixel_ratio_changed', form);
+      });
+      // A query made while its predecessor's event is dispatched may never
+      // fire; the next one is made once the event is over.
+      setTimeout(function() { OrlenaPage.watchPixelRatio(form, f); }, 0);
+      f.ratio = ratio;
     },
 
     firstPresented: function(f) {
@@ -365,6 +398,14 @@ var LibraryOrlenaPage = {
       element.addEventListener('keydown', function(event) {
         OrlenaPage.onItemKey(entry, event);
       });
+      // The menu bar's one stop in the tab order is the item last focused.
+      if (!entry.parent) {
+        element.addEventListener('focus', function() {
+          OrlenaPage.siblings(entry).forEach(function(other) {
+            other.element.tabIndex = other === entry ? 0 : -1;
+          });
+        });
+      }
     },
 
     showItem: function(entry) {
@@ -489,16 +530,12 @@ var LibraryOrlenaPage = {
     // answering with its value; without a wait at hand, answers `otherwise`
     // at once.
     wait: function(start, otherwise) {
-      if (OrlenaPage.suspended) {
+      if (OrlenaPage.suspended()) {
         start();
         return otherwise;
       }
       return Asyncify.handleSleep(function(wakeUp) {
-        OrlenaPage.suspended = true;
-        start().then(function(value) {
-          OrlenaPage.suspended = false;
-          wakeUp(value);
-        });
+        start().then(wakeUp);
       });
     }
   },
@@ -527,8 +564,12 @@ var LibraryOrlenaPage = {
     f.context = f.canvas.getContext('2d', {alpha: false});
     OrlenaPage.listenToCanvas(form, f);
     OrlenaPage.listenToDocument();
-    f.onResize = function() { OrlenaPage.placeWindow(f); };
+    f.onResize = function() {
+      OrlenaPage.checkPixelRatio(form, f);
+      OrlenaPage.placeWindow(f);
+    };
     window.addEventListener('resize', f.onResize);
+    OrlenaPage.watchPixelRatio(form, f);
   },
 
   orlena_form_destroy: function(form) {
@@ -749,9 +790,12 @@ var LibraryOrlenaPage = {
   orlena_application_terminate: function() {
     setTimeout(function() {
       OrlenaPage.send('orlena_application_end');
-      var ended = OrlenaPage.hasDocument() && document.getElementById('ended');
-      if (ended) ended.hidden = false;
     }, 0);
+  },
+
+  orlena_application_ended: function() {
+    var ended = OrlenaPage.hasDocument() && document.getElementById('ended');
+    if (ended) ended.hidden = false;
   },
 
   // ---- The card sheet the page fetched ----

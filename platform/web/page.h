@@ -50,8 +50,11 @@ int orlena_page_folder(char* out, int size);
 int orlena_address_exists(const char* address);
 void orlena_open_address(const char* address);
 
-// The player chose Exit: the page ends the run once the event is handled.
+// The player chose Exit: the page ends the run once the event is handled
+// (by calling orlena_application_end).
 void orlena_application_terminate();
+// The run is over: the page says so and offers a new one.
+void orlena_application_ended();
 
 // The card sheet the page fetched for `scale`: its size in bytes (0 if it
 // has none), and a copy of it into `out`; orlena_sheet_problem says why not.

@@ -11,6 +11,7 @@
 #include "platform/handler_guard.h"
 #include "platform/menu.h"
 #include "platform/web/form_native.h"
+#include "platform/web/page.h"
 #include "platform/web/timer_native.h"
 
 namespace {
@@ -52,9 +53,14 @@ EMSCRIPTEN_KEEPALIVE void orlena_form_flushed(TForm* form) {
     Dispatch([form] { form->GetNative().Flush(); });
 }
 
+EMSCRIPTEN_KEEPALIVE void orlena_form_pixel_ratio_changed(TForm* form) {
+    Dispatch([form] { form->GetNative().PixelRatioChanged(); });
+}
+
 EMSCRIPTEN_KEEPALIVE void orlena_application_end() {
     Dispatch([] {
         if (Application != nullptr) Application->DestroyMainForm();
     });
+    orlena_application_ended();
 }
 }

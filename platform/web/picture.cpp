@@ -6,23 +6,25 @@
 
 namespace {
 
-// The first and last pixel of a row whose centres lie within `halfWidth` of
-// `centre`; first > last when there are none.
+// The first and last column of a row's run of pixels; first > last when
+// there are none.
 struct Span {
     int first;
     int last;
 };
 
-// The columns of an ellipse with semi-axes a, b around (cx, cy) in the row
-// of pixel centre py.
-Span EllipseSpan(double cx, double cy, double a, double b, double py) {
+// The columns whose pixel centres lie inside the ellipse with semi-axes a, b
+// around (cx, cy), in the row of pixel centre py; kept within -1..width, so
+// that huge ellipses convert to int safely.
+Span EllipseSpan(double cx, double cy, double a, double b, double py, int width) {
     if (a <= 0 || b <= 0) return {1, 0};
     const double dy = (py - cy) / b;
     const double rest = 1.0 - dy * dy;
     if (rest < 0) return {1, 0};
     const double half = a * std::sqrt(rest);
-    return {static_cast<int>(std::ceil(cx - half - 0.5)),
-            static_cast<int>(std::floor(cx + half - 0.5))};
+    const double first = std::clamp(std::ceil(cx - half - 0.5), -1.0, static_cast<double>(width));
+    const double last = std::clamp(std::floor(cx + half - 0.5), -1.0, static_cast<double>(width));
+    return {static_cast<int>(first), static_cast<int>(last)};
 }
 
 }  // namespace
@@ -69,9 +71,9 @@ void Picture::Ellipse(int left, int top, int right, int bottom, TColor fill, int
     const int last = std::min(bottom, height_);
     for (int y = first; y < last; ++y) {
         const double py = y + 0.5;
-        const Span outer = EllipseSpan(cx, cy, a, b, py);
+        const Span outer = EllipseSpan(cx, cy, a, b, py, width_);
         if (outer.first > outer.last) continue;
-        const Span inner = EllipseSpan(cx, cy, a - penWidth, b - penWidth, py);
+        const Span inner = EllipseSpan(cx, cy, a - penWidth, b - penWidth, py, width_);
         if (inner.first > inner.last) {
             FillSpan(y, outer.first, outer.last + 1, outline);
             continue;

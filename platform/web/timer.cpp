@@ -11,7 +11,16 @@
 
 void TTimer::Native::Fired() {
     intervalStart = emscripten_get_now();
-    if (timer.OnTimer) RunHandler(timer.OnTimer);
+    if (inHandler || !timer.OnTimer) return;
+    const std::shared_ptr<bool> stillAlive = alive;
+    inHandler = true;
+    try {
+        RunHandler(timer.OnTimer);
+    } catch (...) {
+        if (*stillAlive) inHandler = false;
+        throw;
+    }
+    if (*stillAlive) inHandler = false;
 }
 
 TTimer::TTimer() : native_(std::make_unique<Native>(*this)) {

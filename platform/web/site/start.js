@@ -10,28 +10,38 @@ const ready = new Promise((resolve) => {
 });
 window.orlena = Object.freeze({ready});
 
-// The program checks that the sheet is the one its own rule picks
-// (SheetScaleFor): above a ratio of 1, the sheet drawn at twice the size.
-const scale = (window.devicePixelRatio || 1) > 1 ? 2 : 1;
-const sheetName = scale === 2 ? 'cards@2x.png' : 'cards.png';
-const sheet = fetch(sheetName).then((response) => {
-  if (!response.ok) throw new Error(`HTTP ${response.status} ${response.statusText}`.trim());
-  return response.arrayBuffer();
-});
+// The sheets the page has fetched, and why one could not be, by scale.
+const sheets = {};
+const sheetProblems = {};
 
+// The sheet for a pixel ratio, fetched once; the program checks that it is
+// the one its own rule picks (SheetScaleFor): above a ratio of 1, the sheet
+// drawn at twice the size. Settles when the sheet or its problem is known.
+const fetching = {};
+function fetchSheet(ratio) {
+  const scale = ratio > 1 ? 2 : 1;
+  fetching[scale] ??= fetch(scale === 2 ? 'cards@2x.png' : 'cards.png')
+      .then((response) => {
+        if (!response.ok) throw new Error(`HTTP ${response.status} ${response.statusText}`.trim());
+        return response.arrayBuffer();
+      })
+      .then((bytes) => {
+        sheets[scale] = bytes;
+      }, (error) => {
+        sheetProblems[scale] = error.message;
+      });
+  return fetching[scale];
+}
+
+const firstSheet = fetchSheet(window.devicePixelRatio || 1);
 createOrlena({
   orlenaFirstPaint: () => reportFirstPaint(),
-  orlenaSheets: {},
-  orlenaSheetProblems: {},
+  orlenaSheets: sheets,
+  orlenaSheetProblems: sheetProblems,
+  orlenaFetchSheet: fetchSheet,
   preRun: [(module) => {
     module.addRunDependency('card sheet');
-    sheet
-        .then((bytes) => {
-          module.orlenaSheets[scale] = bytes;
-        }, (error) => {
-          module.orlenaSheetProblems[scale] = error.message;
-        })
-        .finally(() => module.removeRunDependency('card sheet'));
+    firstSheet.then(() => module.removeRunDependency('card sheet'));
   }],
 });
 
