@@ -250,19 +250,35 @@ export async function menuItem(page, name, timeout = 10000) {
   const selectors = ["menuitem", "menuitemradio"].map(
     (role) => `::-p-aria([name=${JSON.stringify(name)}][role="${role}"])`,
   );
-  return waitUntil(
-    page,
-    async () => {
-      for (const selector of selectors) {
-        for (const item of await page.$$(selector)) {
-          if (await item.isVisible()) return item;
+  try {
+    return await waitUntil(
+      page,
+      async () => {
+        for (const selector of selectors) {
+          for (const item of await page.$$(selector)) {
+            if (await item.isVisible()) return item;
+          }
         }
-      }
-      return null;
-    },
-    `the menu item ${name}`,
-    timeout,
-  );
+        return null;
+      },
+      `the menu item ${name}`,
+      timeout,
+    );
+  } catch (error) {
+    const shown = await menuItemNames(page);
+    throw new Error(`${error.message}; the menu items shown are named ${JSON.stringify(shown)}`);
+  }
+}
+
+// The accessible names of the menu items a screen reader finds now.
+async function menuItemNames(page) {
+  const names = [];
+  const visit = (node) => {
+    if (/^menuitem/.test(node.role)) names.push(node.name);
+    node.children?.forEach(visit);
+  };
+  visit(await page.accessibility.snapshot());
+  return names;
 }
 
 // Chooses a command through the menu bar with real clicks: the menu, any
