@@ -52,6 +52,20 @@ test("after one visit the game plays with the network switched off", async () =>
   });
 });
 
+test("Chromium can install the site as an app, reading its manifest without errors", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    await keptForOffline(page);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = await session.send("Page.getAppManifest");
+    assert.equal(manifest.url, new URL("manifest.webmanifest", url).href);
+    assert.deepEqual(manifest.errors, []);
+    expectNoErrors(page);
+  });
+});
+
 // A copy of the site that the test changes as a publisher would.
 const site = mkdtempSync(path.join(tmpdir(), "orlena-site-"));
 after(() => rmSync(site, { recursive: true, force: true }));

@@ -156,3 +156,30 @@ test("a played page keeps no cookies and no storage", async () => {
   expectNoErrors(page);
   await page.close();
 });
+
+test("a page where nothing moves asks for no frames and no timers", async () => {
+  const page = await browser.newPage();
+  // Counts what the page schedules, leaving the calls to do their work.
+  await page.evaluateOnNewDocument(() => {
+    window.scheduled = 0;
+    for (const name of ["requestAnimationFrame", "setTimeout", "setInterval"]) {
+      const original = window[name].bind(window);
+      window[name] = (...args) => {
+        window.scheduled += 1;
+        return original(...args);
+      };
+    }
+  });
+  await page.goto(server.url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.orlena !== undefined);
+  await page.evaluate(() => window.orlena.ready);
+  const settled = await page.evaluate(
+    () => new Promise((resolve) => window.setTimeout(() => resolve(window.scheduled), 500)),
+  );
+  const later = await page.evaluate(
+    () => new Promise((resolve) => window.setTimeout(() => resolve(window.scheduled), 1000)),
+  );
+  // The one timeout counted is the wait of this test itself.
+  assert.equal(later - settled, 1, "frames or timers asked for while nothing moves");
+  await page.close();
+});
