@@ -107,20 +107,20 @@ export async function withBrowser(body, { root = siteDir, requests } = {}) {
   }
 }
 
-// Makes the page's calendar clock start at `seconds` since the epoch and run
-// on from there, before any script of the page runs.
+// Stops the page's calendar clock at `seconds` since the epoch, before any
+// script of the page runs. It stands still rather than running on from
+// there: a slow start would otherwise read the next second and deal another
+// game. Nothing of the page measures time with it.
 async function fixClock(page, seconds) {
-  await page.evaluateOnNewDocument((startMs) => {
+  await page.evaluateOnNewDocument((fixedMs) => {
     const RealDate = Date;
-    const startedAt = performance.now();
-    const now = () => startMs + Math.floor(performance.now() - startedAt);
     class FixedDate extends RealDate {
       constructor(...args) {
-        if (args.length === 0) super(now());
+        if (args.length === 0) super(fixedMs);
         else super(...args);
       }
       static now() {
-        return now();
+        return fixedMs;
       }
     }
     globalThis.Date = FixedDate;
