@@ -4,7 +4,8 @@
 set(ORLENA_BENCHMARK_SOURCE /var/cache/orlena/benchmark_1.7.1.orig.tar.gz
     CACHE FILEPATH "Google Benchmark source tarball for cross builds")
 
-if(CMAKE_CROSSCOMPILING AND NOT EXISTS "${ORLENA_BENCHMARK_SOURCE}")
+# The web build's benchmarks run in the browser, not through this library.
+if(EMSCRIPTEN OR (CMAKE_CROSSCOMPILING AND NOT EXISTS "${ORLENA_BENCHMARK_SOURCE}"))
   set(bench_default OFF)
 else()
   set(bench_default ON)

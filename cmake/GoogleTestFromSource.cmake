@@ -12,5 +12,9 @@ set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
 set(BUILD_SHARED_LIBS OFF)
 set(BUILD_GMOCK ON)
 set(INSTALL_GTEST OFF)
+# WebAssembly programs run here on one thread.
+if(EMSCRIPTEN)
+  set(gtest_disable_pthreads ON)
+endif()
 add_subdirectory(${ORLENA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/_deps/googletest-build
                  EXCLUDE_FROM_ALL SYSTEM)

@@ -4,8 +4,9 @@
 # executable. The checked functions need an optimised build, and they would
 # stand in front of the sanitizers' own checks, so Debug and sanitizer builds
 # go without them. All of it is for ELF programs: the Windows linker marks
-# executables for address randomisation and no-execute data by default.
-if(WIN32)
+# executables for address randomisation and no-execute data by default, and
+# WebAssembly has no such thing as a stack to smash or relocations to protect.
+if(WIN32 OR EMSCRIPTEN)
   return()
 endif()
 add_compile_options(-fstack-protector-strong)

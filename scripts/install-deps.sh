@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs that are not there yet.
-# Usage: install-deps.sh play|test|windows
+# Usage: install-deps.sh play|test|windows|web
 set -euo pipefail
 
 build_packages=(
@@ -23,6 +23,14 @@ test_packages=(
 )
 # The Windows program and its packages, cross-built (scripts/windows-packages.sh).
 windows_packages=(cmake make fp-utils g++-mingw-w64-x86-64-posix libstb-dev nsis)
+# The web build (scripts/web.sh): Debian's emscripten with binaryen and node,
+# stb_image for the card sheet, GoogleTest's sources for the suites under
+# node, python3 to serve the site, and Chromium that plays it in the tests.
+web_packages=(cmake make emscripten binaryen nodejs libstb-dev googletest python3 chromium)
+# The browser tests install puppeteer-core from tests/web/package-lock.json
+# with npm, which Debian packs apart from nodejs (other builds of nodejs bring it).
+web_test_packages=()
+command -v npm >/dev/null || web_test_packages+=(npm)
 
 # Google Benchmark for the Windows build, compiled from Debian's source of the
 # version the Linux build uses (libbenchmark-dev 1.7.1-1). Its SHA-256 is the
@@ -33,9 +41,11 @@ source_cache=/var/cache/orlena
 
 case "${1:-}" in
   play) wanted=("${build_packages[@]}" "${play_packages[@]}") ;;
-  test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
+               "${web_packages[@]}" "${web_test_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 play|test|windows" >&2; exit 2 ;;
+  web) wanted=("${web_packages[@]}") ;;
+  *) echo "usage: $0 play|test|windows|web" >&2; exit 2 ;;
 esac
 
 require_root() {

@@ -3,7 +3,8 @@
 # build with warnings as errors, and a Debug build under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak detection on), in which any report fails.
 # Then the Windows builds: 64-bit, with its tests run under Wine, and 32-bit,
-# built only.
+# built only; and the web build, its site and its tests (suites under node,
+# the page in headless Chromium).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -52,6 +53,14 @@ stage "Windows i686 program (built, not run)"
 cmake -S . -B build/win32 --toolchain cmake/toolchain-mingw-w64-i686.cmake \
   -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON -DORLENA_BUILD_TESTS=OFF -DORLENA_BUILD_BENCH=OFF
 cmake --build build/win32 --parallel "$jobs" --target orlena
+# The site as scripts/web.sh builds it, with the tests: the game and
+# fireworks suites as WebAssembly under node (label node), and the tests of
+# the page in headless Chromium that tests/web registers.
+stage "Web build (emscripten): site, suites under node, page in Chromium"
+NODE_PATH=/usr/share/nodejs cmake -S . -B build/web --toolchain cmake/toolchain-emscripten.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON
+NODE_PATH=/usr/share/nodejs cmake --build build/web --parallel "$jobs"
+ctest --test-dir build/web --output-on-failure --parallel "$jobs"
 stage ""
 echo "== All tests passed"
 printf '%s\n' "${stage_times[@]}"

@@ -25,6 +25,9 @@ QStringList GeneratedFiles() {
     for (const int size : kIconSizes) {
         files << QStringLiteral("icons/orlena-%1.png").arg(size);
     }
+    for (const int size : kWebIconSizes) {
+        files << QStringLiteral("icons/orlena-%1.png").arg(size);
+    }
     return files;
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <cstdio>
 #include <exception>
+#include <span>
 #include <vector>
 
 #include "card_renderer.h"
@@ -58,10 +59,13 @@ bool WriteAll(const IndexFont& font, const QDir& out) {
         written = written && SaveImage(RenderSheet(scale, font),
                                        out.filePath(QString::fromStdString(SheetFileName(scale))));
     }
-    for (const int size : kIconSizes) {
-        written =
-            written && SaveImage(RenderIcon(size),
-                                 out.filePath(QStringLiteral("icons/orlena-%1.png").arg(size)));
+    for (const auto& sizes :
+         {std::span<const int>(kIconSizes), std::span<const int>(kWebIconSizes)}) {
+        for (const int size : sizes) {
+            written =
+                written && SaveImage(RenderIcon(size),
+                                     out.filePath(QStringLiteral("icons/orlena-%1.png").arg(size)));
+        }
     }
     return written &&
            SaveBytes(IconSvg().toUtf8(), out.filePath(QStringLiteral("icons/orlena.svg"))) &&

@@ -1,0 +1,198 @@
+// Numbers of the web build, for the notes of a release, not a test:
+//  - bytes sent for a first visit (gzip -9 of each file the server answered
+//    with its body) at device pixel ratios 1 and 2, service worker included;
+//  - the first painted deal after navigation, median of 9 fresh loads, beside
+//    a page that only paints a green canvas, loaded the same way;
+//  - the script time of a fireworks frame (2,000 sparks, 5 shells) through
+//    the real canvas path.
+// Usage: node site_bench.mjs PAGES_DIR, with ORLENA_WEB_SITE set.
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+
+import { launchBrowser, siteDir } from "../../tests/web/harness.mjs";
+import { startServer } from "../../tests/web/static_server.mjs";
+
+const pagesDir = process.argv[2];
+if (!pagesDir) {
+  console.error("usage: node site_bench.mjs PAGES_DIR");
+  process.exit(2);
+}
+
+const kLoads = 9;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// Notes the moment window.orlena.ready is fulfilled, whichever page sets it.
+function notePaint() {
+  let value;
+  Object.defineProperty(window, "orlena", {
+    configurable: true,
+    get: () => value,
+    set: (given) => {
+      value = given;
+      given.ready.then(() => (window.paintedAt = performance.now()));
+    },
+  });
+}
+
+// Each visit has a browser of its own, with an empty profile: nothing cached,
+// no service worker yet.
+async function firstVisitBytes(ratio) {
+  const requests = [];
+  const server = await startServer(siteDir, { requests });
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+    await page.goto(server.url, { waitUntil: "load" });
+    await page.evaluate(() => window.orlena.ready);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The manifest's icons are fetched when the browser gets round to them.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  const sent = new Map();
+  for (const { url, status } of requests) {
+    if (status !== 200) continue;
+    let file = new URL(url, "http://host").pathname.slice(1);
+    if (file === "" || file.endsWith("/")) file += "index.html";
+    const size = gzipSync(readFileSync(path.join(siteDir, file)), { level: 9 }).length;
+    sent.set(file, (sent.get(file) ?? 0) + size);
+  }
+  const total = [...sent.values()].reduce((sum, size) => sum + size, 0);
+  console.log(`first visit at ratio ${ratio}: ${total} bytes gzip -9 (${(total / 1024).toFixed(1)} KB)`);
+  for (const [file, size] of [...sent].sort((a, b) => b[1] - a[1])) {
+    console.log(`  ${String(size).padStart(7)}  ${file}`);
+  }
+}
+
+// Loads `url` in `page` and returns when its deal (or green canvas) was
+// painted, in ms after navigation, with when the program and the sheet had
+// arrived.
+async function load(page, url) {
+  await page.goto(url, { waitUntil: "load" });
+  return page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const arrived = (name) =>
+          performance.getEntriesByType("resource").find((entry) => entry.name.endsWith(name))
+            ?.responseEnd;
+        const check = () =>
+          window.paintedAt !== undefined
+            ? resolve({
+                painted: window.paintedAt,
+                wasm: arrived("orlena.wasm"),
+                sheet: arrived("cards.png"),
+              })
+            : setTimeout(check, 10);
+        check();
+      }),
+  );
+}
+
+async function paintTime(url) {
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await page.evaluateOnNewDocument(notePaint);
+    return await load(page, url);
+  } finally {
+    await browser.close();
+  }
+}
+
+// Repeated visits: one browser, the site in its caches (and the game's
+// service worker serving it).
+async function repeatedPaintTimes(url) {
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await page.evaluateOnNewDocument(notePaint);
+    await load(page, url);
+    await page.evaluate(async () => {
+      if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
+    });
+    const times = [];
+    for (let i = 0; i < kLoads; ++i) times.push(await load(page, url));
+    return times;
+  } finally {
+    await browser.close();
+  }
+}
+
+function report(what, loads) {
+  const painted = loads.map((load) => load.painted);
+  const list = painted.map((value) => value.toFixed(1)).join(" ");
+  let line = `${what}, median of ${kLoads}: ${median(painted).toFixed(1)} ms (${list})`;
+  if (loads[0].wasm !== undefined) {
+    const wasm = median(loads.map((load) => load.wasm ?? 0));
+    const sheet = median(loads.map((load) => load.sheet ?? 0));
+    line += `; program in at ${wasm.toFixed(1)} ms, sheet in at ${sheet.toFixed(1)} ms`;
+  }
+  console.log(line);
+  return median(painted);
+}
+
+async function startUp() {
+  const site = await startServer(siteDir);
+  const pages = await startServer(pagesDir);
+  const baselineUrl = new URL("baseline.html", pages.url).href;
+  const game = [];
+  const baseline = [];
+  try {
+    // Alternating, so that both meet the same state of the machine.
+    for (let i = 0; i < kLoads; ++i) {
+      game.push(await paintTime(site.url));
+      baseline.push(await paintTime(baselineUrl));
+    }
+    const first = report("first visit: first painted deal", game);
+    const green = report("first visit: green canvas baseline", baseline);
+    console.log(`first visit: difference ${(first - green).toFixed(1)} ms`);
+    const again = report("repeated visit: first painted deal", await repeatedPaintTimes(site.url));
+    const greenAgain = report("repeated visit: green canvas", await repeatedPaintTimes(baselineUrl));
+    console.log(`repeated visit: difference ${(again - greenAgain).toFixed(1)} ms`);
+  } finally {
+    await site.close();
+    await pages.close();
+  }
+}
+
+async function fireworksFrame() {
+  const pages = await startServer(pagesDir);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await page.goto(new URL("fireworks.html", pages.url).href, { waitUntil: "load" });
+    const { sparks, shells, frames } = await page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const check = () =>
+            window.benchResult !== undefined ? resolve(window.benchResult) : setTimeout(check, 50);
+          check();
+        }),
+    );
+    // The first frames warm the code up.
+    const steady = frames.slice(20);
+    console.log(
+      `fireworks frame, ${sparks} sparks and ${shells} shells: median ${median(steady).toFixed(3)} ms, ` +
+        `best ${Math.min(...steady).toFixed(3)} ms over ${steady.length} frames`,
+    );
+  } finally {
+    await browser.close();
+    await pages.close();
+  }
+}
+
+await firstVisitBytes(1);
+await firstVisitBytes(2);
+await startUp();
+await fireworksFrame();

@@ -1,0 +1,21 @@
+#include "platform/document_opener.h"
+
+#include "platform/web/page.h"
+#include "platform/web/site_address.h"
+
+namespace {
+
+// Opens the document's page in a new tab of the browser.
+class BrowserTabOpener final : public DocumentOpener {
+public:
+    void Open(const std::string& path) override {
+        orlena_open_address(SiteAddressOf(path).c_str());
+    }
+};
+
+}  // namespace
+
+DocumentOpener& DesktopDocumentOpener() {
+    static BrowserTabOpener opener;
+    return opener;
+}

@@ -1,0 +1,20 @@
+#include "platform/screen.h"
+
+#include "platform/web/page.h"
+
+// The page has one screen; the desktop is that screen.
+int ScreenWidth() {
+    return orlena_screen_width();
+}
+
+int ScreenHeight() {
+    return orlena_screen_height();
+}
+
+int DesktopWidth() {
+    return orlena_screen_width();
+}
+
+int DesktopHeight() {
+    return orlena_screen_height();
+}

@@ -1,0 +1,329 @@
+// What the browser tests share: the system's Chromium driven by
+// puppeteer-core, the built site on a private server, a page whose calendar
+// clock starts at a chosen second (so the deal is known), the table's
+// pixels from real screenshots, and the player's real input.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { decodePng, pixelAt, readPng } from "./png.mjs";
+import { startServer } from "./static_server.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+function setting(name, fallback) {
+  const value = process.env[name] ?? fallback;
+  if (value === undefined) throw new Error(`${name} is not set; run the tests through ctest`);
+  return value;
+}
+
+// The built site, the folder that holds puppeteer-core's node_modules, the
+// deal finder (a program for node) and the source checkout.
+export const siteDir = path.resolve(setting("ORLENA_WEB_SITE"));
+export const sourceDir = path.resolve(here, "../..");
+const nodeModules = setting("ORLENA_WEB_NODE_MODULES", path.join(here, "node_modules"));
+const chromium = setting("ORLENA_CHROMIUM", "/usr/bin/chromium");
+
+const require = createRequire(path.join(nodeModules, "loader.cjs"));
+const puppeteer = require("puppeteer-core");
+
+export const kClientWidth = 704;
+export const kClientHeight = 444;
+export const kCardWidth = 71;
+export const kCardHeight = 96;
+const kSheetColumns = 4;
+export const kGreen = [0x00, 0x80, 0x00];
+export const kTitle = 'Пасьянс "Орлены Вей"';
+
+// Where card `index` of the row and card `index` of the pile (0 at the
+// bottom) lie on the table.
+export function cardPlace(index) {
+  return { x: 76 * (index % 9) + 6, y: 101 * Math.floor(index / 9) + 6 };
+}
+export function pilePlace(index) {
+  return { x: 619 + Math.floor(index / 3), y: 314 + Math.floor(index / 3) };
+}
+export const kPileClick = { x: 650, y: 350 };
+
+export function imageIndexOf([suit, rank]) {
+  return suit * 9 + rank;
+}
+export function backImageIndex(back) {
+  return 35 + back;
+}
+
+const sheets = new Map();
+// The card sheet of a scale, as committed in resources/.
+export function sheet(scale) {
+  if (!sheets.has(scale)) {
+    const name = scale === 1 ? "cards.png" : `cards@${scale}x.png`;
+    sheets.set(scale, readPng(path.join(sourceDir, "resources", name)));
+  }
+  return sheets.get(scale);
+}
+export function sheetCell(index, scale) {
+  return {
+    x: (index % kSheetColumns) * kCardWidth * scale,
+    y: Math.floor(index / kSheetColumns) * kCardHeight * scale,
+  };
+}
+
+// Runs the deal finder: `deal SECONDS`, `winnable FROM` or `losing FROM`.
+export function findDeal(mode, seconds) {
+  const finder = setting("ORLENA_WEB_DEAL_FINDER");
+  // Built for node by emscripten, whose loader would read its wasm with
+  // node's fetch, which takes no file paths.
+  const command = finder.endsWith(".js")
+    ? [process.execPath, "--no-experimental-fetch", finder]
+    : [finder];
+  const output = execFileSync(command[0], [...command.slice(1), mode, String(seconds)], {
+    encoding: "utf8",
+  });
+  return JSON.parse(output);
+}
+
+export async function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--no-default-browser-check"],
+  });
+}
+
+// Serves `root` (the built site unless told) and runs `body` with a fresh
+// browser; both are closed whatever happens.
+export async function withBrowser(body, { root = siteDir, requests } = {}) {
+  assert.ok(existsSync(path.join(root, "index.html")), `no site at ${root}; build the web site`);
+  const server = await startServer(root, { requests });
+  const browser = await launchBrowser();
+  try {
+    return await body(browser, server.url);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+// Stops the page's calendar clock at `seconds` since the epoch, before any
+// script of the page runs. It stands still rather than running on from
+// there: a slow start would otherwise read the next second and deal another
+// game. Nothing of the page measures time with it.
+async function fixClock(page, seconds) {
+  await page.evaluateOnNewDocument((fixedMs) => {
+    const RealDate = Date;
+    class FixedDate extends RealDate {
+      constructor(...args) {
+        if (args.length === 0) super(fixedMs);
+        else super(...args);
+      }
+      static now() {
+        return fixedMs;
+      }
+    }
+    globalThis.Date = FixedDate;
+  }, seconds * 1000);
+}
+
+// Everything that a page reports as wrong: console errors (failed loads of
+// its files among them) and uncaught exceptions. Tests end with
+// expectNoErrors.
+function watchErrors(page) {
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(`console: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => errors.push(`uncaught: ${error.message}`));
+  page.errors = errors;
+  return page;
+}
+
+export function expectNoErrors(page) {
+  assert.deepEqual(page.errors, [], "the page reported errors");
+}
+
+// Opens the game with its clock at `seconds` and waits for the first deal.
+export async function openGame(browser, url, { seconds, viewport, touch = false } = {}) {
+  const page = watchErrors(await browser.newPage());
+  await page.setViewport({
+    width: 1024,
+    height: 768,
+    deviceScaleFactor: 1,
+    ...viewport,
+    hasTouch: touch,
+    isMobile: touch,
+  });
+  if (seconds !== undefined) await fixClock(page, seconds);
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.orlena !== undefined, { timeout: 30000 });
+  await page.evaluate(() => window.orlena.ready);
+  await waitForStatus(page, 3, " Новая игра.");
+  return page;
+}
+
+// The texts of the four status panels.
+export async function statusTexts(page) {
+  return page.$$eval('[data-panel], [role="status"] > *', (panels) =>
+    panels.map((panel) => panel.textContent),
+  );
+}
+
+export async function waitForStatus(page, panel, text, timeout = 30000) {
+  await page
+    .waitForFunction(
+      (panelIndex, expected) => {
+        const panels = document.querySelectorAll('[data-panel], [role="status"] > *');
+        return panels[panelIndex]?.textContent === expected;
+      },
+      { timeout, polling: 50 },
+      panel,
+      text,
+    )
+    .catch(async (error) => {
+      throw new Error(
+        `status panel ${panel} never read "${text}"; the panels read ` +
+          `${JSON.stringify(await statusTexts(page))} (${error.message})`,
+      );
+    });
+}
+
+// The table canvas's box in CSS pixels and the scale from table pixels to it.
+export async function tableBox(page) {
+  const box = await (await page.$("canvas#table")).boundingBox();
+  return { ...box, scale: box.width / kClientWidth };
+}
+
+// A screenshot of the table at the screen's resolution, decoded, with the
+// number of screen pixels per table pixel.
+export async function tablePicture(page) {
+  await framePainted(page);
+  const canvas = await page.$("canvas#table");
+  const bytes = Buffer.from(await canvas.screenshot({ type: "png" }));
+  const picture = decodePng(bytes, "the table's screenshot");
+  picture.ratio = picture.width / kClientWidth;
+  return picture;
+}
+
+// Waits until the page has drawn a frame after all that happened so far.
+export async function framePainted(page) {
+  await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+}
+
+export function tablePixel(picture, x, y) {
+  return pixelAt(picture, Math.floor(x * picture.ratio), Math.floor(y * picture.ratio)).slice(0, 3);
+}
+
+// The point of the page over table point (x, y).
+export async function pagePoint(page, x, y) {
+  const box = await tableBox(page);
+  return { x: box.x + (x + 0.5) * box.scale, y: box.y + (y + 0.5) * box.scale };
+}
+
+export async function clickTable(page, x, y) {
+  const point = await pagePoint(page, x, y);
+  await page.mouse.click(point.x, point.y);
+}
+
+export async function tapTable(page, x, y) {
+  const point = await pagePoint(page, x, y);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+// Plays one click of the deal finder: "D" is the pile, a number a card of
+// the row.
+export async function playClick(page, click) {
+  if (click === "D") {
+    await clickTable(page, kPileClick.x, kPileClick.y);
+  } else {
+    const place = cardPlace(Number(click));
+    await clickTable(page, place.x + 35, place.y + 48);
+  }
+}
+
+// The menu item named `name` (its caption without the accelerator's mark),
+// found as a screen reader finds it, once it is shown.
+export async function menuItem(page, name, timeout = 10000) {
+  const selectors = ["menuitem", "menuitemradio"].map(
+    (role) => `::-p-aria([name=${JSON.stringify(name)}][role="${role}"])`,
+  );
+  try {
+    return await waitUntil(
+      page,
+      async () => {
+        for (const selector of selectors) {
+          for (const item of await page.$$(selector)) {
+            if (await item.isVisible()) return item;
+          }
+        }
+        return null;
+      },
+      `the menu item ${name}`,
+      timeout,
+    );
+  } catch (error) {
+    const shown = await menuItemNames(page);
+    throw new Error(`${error.message}; the menu items shown are named ${JSON.stringify(shown)}`);
+  }
+}
+
+// The accessible names of the menu items a screen reader finds now.
+async function menuItemNames(page) {
+  const names = [];
+  const visit = (node) => {
+    if (/^menuitem/.test(node.role)) names.push(node.name);
+    node.children?.forEach(visit);
+  };
+  visit(await page.accessibility.snapshot());
+  return names;
+}
+
+// Chooses a command through the menu bar with real clicks: the menu, any
+// submenus, then the item.
+export async function chooseMenu(page, ...names) {
+  for (const name of names) await (await menuItem(page, name)).click();
+}
+
+// Whether the card-back item for `back` is checked, read with its submenu
+// open; the menu is closed again with Escape.
+export async function backChecked(page, back) {
+  await (await menuItem(page, "Настройки")).click();
+  await (await menuItem(page, "Смена рубашки")).click();
+  const item = await menuItem(page, `Рубашка № ${back}`);
+  const checked = await item.evaluate((element) => element.getAttribute("aria-checked"));
+  // A click on the table's margin outside the window closes the menus
+  // without choosing anything.
+  await page.mouse.click(1, 1);
+  return checked;
+}
+
+// The open modal box: its accessible name (the caption) and its text.
+export async function openDialog(page, timeout = 30000) {
+  const handle = await page.waitForSelector(
+    'dialog[open], [role="dialog"]:not([hidden]), [role="alertdialog"]:not([hidden])',
+    { visible: true, timeout },
+  );
+  const name = await page.evaluate((dialog) => {
+    const labelled = dialog.getAttribute("aria-labelledby");
+    return labelled
+      ? document.getElementById(labelled)?.textContent
+      : dialog.getAttribute("aria-label");
+  }, handle);
+  const text = await page.evaluate((dialog) => dialog.innerText, handle);
+  return { handle, name, text };
+}
+
+// Waits until `probe` (an async function of the page) returns a true value;
+// returns that value, or fails with `what`.
+export async function waitUntil(page, probe, what, timeout = 30000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await probe(page);
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}

@@ -1,0 +1,101 @@
+// The Help menu and the keyboard: Rules opens the rules pages in a new tab,
+// or says that they are missing when the site has none; About shows its
+// box; the menu bar works from the keyboard as a WAI-ARIA menu bar does.
+import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, test } from "node:test";
+
+import {
+  chooseMenu,
+  clickTable,
+  expectNoErrors,
+  kPileClick,
+  kTitle,
+  menuItem,
+  openDialog,
+  openGame,
+  siteDir,
+  statusTexts,
+  waitForStatus,
+  withBrowser,
+} from "./harness.mjs";
+
+const kSeconds = 1765800000;
+
+test("Rules opens the rules pages of the site in a new tab", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    const rulesUrl = new URL("rules/index.html", url).href;
+    const opened = browser.waitForTarget(
+      (target) => target.type() === "page" && target.url() === rulesUrl,
+    );
+    await chooseMenu(page, "Справка", "Правила игры");
+    const rules = await (await opened).page();
+    await rules.waitForFunction(() => document.readyState === "complete");
+    assert.equal(page.url(), url, "the game stays in its own tab");
+    assert.equal(await rules.title(), "Правила игры");
+    const picture = await rules.$eval('img[src="removal.png"]', (image) => image.naturalWidth);
+    assert.equal(picture, 397, "the picture of a removal is shown");
+    await Promise.all([rules.waitForNavigation(), rules.click('nav a[href="menu.html"]')]);
+    assert.equal(await rules.title(), "Меню");
+    expectNoErrors(page);
+  });
+});
+
+const bareSite = mkdtempSync(path.join(tmpdir(), "orlena-site-"));
+after(() => rmSync(bareSite, { recursive: true, force: true }));
+
+test("Rules says the help is missing when the site has no rules pages", async () => {
+  cpSync(siteDir, bareSite, { recursive: true, filter: (file) => !/[/\\]rules$/.test(file) });
+  await withBrowser(
+    async (browser, url) => {
+      const page = await openGame(browser, url, { seconds: kSeconds });
+      let tabs = 0;
+      browser.on("targetcreated", (target) => (tabs += target.type() === "page" ? 1 : 0));
+      await chooseMenu(page, "Справка", "Правила игры");
+      const dialog = await openDialog(page);
+      assert.match(dialog.text, /Файл справки "Orlena\.chm" .* не найден\./);
+      await page.keyboard.press("Enter");
+      await page.waitForFunction((box) => !box.checkVisibility(), {}, dialog.handle);
+      assert.equal(tabs, 0, "no tab opened for missing rules");
+      // The page asked the server for the rules page and was told it is not
+      // there; the browser logs that answer.
+      page.errors = page.errors.filter((error) => !/Failed to load resource: .* 404/.test(error));
+      expectNoErrors(page);
+    },
+    { root: bareSite },
+  );
+});
+
+test("About shows the title, version and author in a box", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    await chooseMenu(page, "Справка", "О программе");
+    const dialog = await openDialog(page);
+    assert.equal(dialog.name, "About...");
+    assert.match(dialog.text, new RegExp(`${kTitle} Ver\\. 2\\.0 release`));
+    assert.match(dialog.text, /Автор: Орлена Вей/);
+    await (await dialog.handle.$("button")).click();
+    await page.waitForFunction((box) => !box.checkVisibility(), {}, dialog.handle);
+    expectNoErrors(page);
+  });
+});
+
+test("the keyboard opens the Game menu from the menu bar and chooses New game", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    await clickTable(page, kPileClick.x, kPileClick.y);
+    await waitForStatus(page, 0, " Карт в колоде: 32");
+
+    await (await menuItem(page, "Игра")).focus();
+    await page.keyboard.press("ArrowDown");
+    const first = await menuItem(page, "Новая игра");
+    assert.ok(await first.evaluate((item) => item === document.activeElement), "focus on New game");
+    await page.keyboard.press("Enter");
+    await waitForStatus(page, 0, " Карт в колоде: 33");
+    assert.equal((await statusTexts(page))[3], " Новая игра.");
+    expectNoErrors(page);
+  });
+});

@@ -1,0 +1,185 @@
+// The game in the page as a player meets it: the first deal of a known start
+// time drawn from the card sheet of the screen's pixel ratio, pixel for
+// pixel; a click on the pile draws its top card; the card-back menu turns
+// the pile over to another back; nothing is kept in the browser.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import {
+  backChecked,
+  backImageIndex,
+  cardPlace,
+  chooseMenu,
+  clickTable,
+  expectNoErrors,
+  findDeal,
+  imageIndexOf,
+  kCardHeight,
+  kCardWidth,
+  kGreen,
+  kPileClick,
+  kTitle,
+  launchBrowser,
+  openGame,
+  pilePlace,
+  sheet,
+  sheetCell,
+  siteDir,
+  tablePicture,
+  tablePixel,
+  waitForStatus,
+  waitUntil,
+} from "./harness.mjs";
+import { compareBlocks } from "./png.mjs";
+import { startServer } from "./static_server.mjs";
+
+const kSeconds = 1765800000;
+const deal = findDeal("deal", kSeconds);
+const kStartBack = 6;
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer(siteDir);
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Asserts that the table shows image `index` of the sheet at table point
+// (x, y), every pixel of it at the screen's resolution.
+function expectImage(picture, x, y, index, what) {
+  const scale = Math.round(picture.ratio);
+  const cell = sheetCell(index, scale);
+  const difference = compareBlocks(
+    picture,
+    x * scale,
+    y * scale,
+    sheet(scale),
+    cell.x,
+    cell.y,
+    kCardWidth * scale,
+    kCardHeight * scale,
+  );
+  assert.equal(difference, null, `${what} is not image ${index} of the ${scale}x sheet`);
+}
+
+function expectDeal(picture, back) {
+  deal.table.forEach((card, i) => {
+    const place = cardPlace(i);
+    expectImage(picture, place.x, place.y, imageIndexOf(card), `card ${i} of the row`);
+  });
+  const top = pilePlace(deal.deck.length - 1);
+  expectImage(picture, top.x, top.y, backImageIndex(back), "the pile's top card");
+  assert.deepEqual(tablePixel(picture, 300, 200), kGreen, "the table between the cards");
+}
+
+// At ratio 1 the table is the 1x sheet's cells; from 1.5 up the 2x sheet's.
+for (const ratio of [1, 1.5, 2]) {
+  test(`the first deal is drawn from the sheet of its ratio at device pixel ratio ${ratio}`, async () => {
+    const page = await openGame(browser, server.url, {
+      seconds: kSeconds,
+      viewport: { deviceScaleFactor: ratio },
+    });
+    assert.equal(await page.title(), kTitle);
+    const picture = await tablePicture(page);
+    if (ratio === 1.5) {
+      // The backing store is twice the table; the screenshot is at 1.5.
+      // Only the sheet choice is seen here: no pixel grid lines up.
+      assert.ok(picture.width >= 704 * 1.5, `screenshot width ${picture.width}`);
+    } else {
+      assert.equal(picture.width, 704 * ratio);
+      expectDeal(picture, kStartBack);
+    }
+    const sheetRequests = await page.evaluate(() =>
+      performance
+        .getEntriesByType("resource")
+        .map((entry) => new URL(entry.name).pathname)
+        .filter((name) => /cards(@2x)?\.png$/.test(name)),
+    );
+    assert.deepEqual(sheetRequests, [ratio >= 1.5 ? "/cards@2x.png" : "/cards.png"]);
+    expectNoErrors(page);
+    await page.close();
+  });
+}
+
+test("a click on the pile turns its top card onto the end of the row", async () => {
+  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  await clickTable(page, kPileClick.x, kPileClick.y);
+  await waitForStatus(page, 0, " Карт в колоде: 32");
+  await waitForStatus(page, 1, " Карт на столе: 4");
+  const picture = await tablePicture(page);
+  const fourth = cardPlace(3);
+  const drawn = deal.deck[deal.deck.length - 1];
+  expectImage(picture, fourth.x, fourth.y, imageIndexOf(drawn), "the drawn card");
+  const top = pilePlace(deal.deck.length - 2);
+  expectImage(picture, top.x, top.y, backImageIndex(kStartBack), "the pile's new top card");
+  expectNoErrors(page);
+  await page.close();
+});
+
+test("the card-back menu checks the chosen back and turns the pile over to it", async () => {
+  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  assert.equal(await backChecked(page, kStartBack), "true");
+  assert.equal(await backChecked(page, 3), "false");
+
+  await chooseMenu(page, "Настройки", "Смена рубашки", "Рубашка № 3");
+  await waitUntil(page, async () => !(await anyMenuShown(page)), "the menus to close");
+  expectDeal(await tablePicture(page), 3);
+  assert.equal(await backChecked(page, 3), "true");
+  assert.equal(await backChecked(page, kStartBack), "false");
+  expectNoErrors(page);
+  await page.close();
+});
+
+async function anyMenuShown(page) {
+  for (const menu of await page.$$('[role="menu"]')) if (await menu.isVisible()) return true;
+  return false;
+}
+
+test("a played page keeps no cookies and no storage", async () => {
+  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  await chooseMenu(page, "Настройки", "Смена рубашки", "Рубашка № 2");
+  await clickTable(page, kPileClick.x, kPileClick.y);
+  await waitForStatus(page, 0, " Карт в колоде: 32");
+  const kept = await page.evaluate(async () => ({
+    cookies: document.cookie,
+    local: localStorage.length,
+    session: sessionStorage.length,
+    databases: (await indexedDB.databases()).length,
+  }));
+  assert.deepEqual(kept, { cookies: "", local: 0, session: 0, databases: 0 });
+  const cookies = await page.cookies();
+  assert.deepEqual(cookies, []);
+  expectNoErrors(page);
+  await page.close();
+});
+
+test("a page where nothing moves asks for no frames and no timers", async () => {
+  const page = await browser.newPage();
+  // Counts what the page schedules, leaving the calls to do their work.
+  await page.evaluateOnNewDocument(() => {
+    window.scheduled = 0;
+    for (const name of ["requestAnimationFrame", "setTimeout", "setInterval"]) {
+      const original = window[name].bind(window);
+      window[name] = (...args) => {
+        window.scheduled += 1;
+        return original(...args);
+      };
+    }
+  });
+  await page.goto(server.url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.orlena !== undefined);
+  await page.evaluate(() => window.orlena.ready);
+  const settled = await page.evaluate(
+    () => new Promise((resolve) => window.setTimeout(() => resolve(window.scheduled), 500)),
+  );
+  const later = await page.evaluate(
+    () => new Promise((resolve) => window.setTimeout(() => resolve(window.scheduled), 1000)),
+  );
+  // The one timeout counted is the wait of this test itself.
+  assert.equal(later - settled, 1, "frames or timers asked for while nothing moves");
+  await page.close();
+});

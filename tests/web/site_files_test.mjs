@@ -1,0 +1,96 @@
+// The built site as files: the service worker lists exactly the files of
+// the site with their hashes, the pages link only inside the site with
+// relative URLs, the manifest's icons are there at their sizes, and a first
+// visit stays within its byte budget.
+import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
+import { readdirSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { test } from "node:test";
+import { gzipSync } from "node:zlib";
+
+import { siteDir } from "./harness.mjs";
+import { readPng } from "./png.mjs";
+
+function siteFiles(folder = siteDir) {
+  return readdirSync(folder, { withFileTypes: true, recursive: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => path.relative(siteDir, path.join(entry.parentPath ?? entry.path, entry.name)))
+    .map((file) => file.split(path.sep).join("/"))
+    .sort();
+}
+
+function read(file) {
+  return readFileSync(path.join(siteDir, file));
+}
+
+// The FILES table stamped into sw.js.
+function workerListing() {
+  const source = read("sw.js").toString("utf8");
+  const match = source.match(/const FILES = (\{[^}]*\});/);
+  assert.ok(match, "sw.js has no stamped FILES table");
+  return JSON.parse(match[1].replace(/,\s*}$/, "}"));
+}
+
+test("the service worker lists every file of the site with its current hash", () => {
+  const listing = workerListing();
+  const files = siteFiles().filter((file) => file !== "sw.js");
+  assert.deepEqual(Object.keys(listing).sort(), files);
+  for (const file of files) {
+    const hash = createHash("sha256").update(read(file)).digest("hex");
+    assert.equal(listing[file], hash, `${file} changed after sw.js was stamped`);
+  }
+  assert.match(read("sw.js").toString("utf8"), /const VERSION = "[0-9a-f]{16}";/);
+});
+
+test("pages and the manifest use relative URLs that name files of the site", () => {
+  const files = new Set(siteFiles());
+  const pages = [...files].filter((file) => /\.html$/.test(file));
+  assert.ok(pages.includes("index.html") && pages.includes("rules/index.html"), pages.join(", "));
+  const references = [];
+  for (const page of pages) {
+    const text = read(page).toString("utf8");
+    for (const [, url] of text.matchAll(/\b(?:href|src)="([^"]*)"/g)) references.push([page, url]);
+  }
+  const manifest = JSON.parse(read("manifest.webmanifest").toString("utf8"));
+  for (const icon of manifest.icons) references.push(["manifest.webmanifest", icon.src]);
+  for (const [from, url] of references) {
+    assert.doesNotMatch(url, /^([a-z]+:|\/)/i, `${from} uses a URL that is not relative: ${url}`);
+    const target = path.posix.normalize(path.posix.join(path.posix.dirname(from), url));
+    const file = target.split("#")[0].split("?")[0];
+    const resolved = file.endsWith("/") || file === "." ? path.posix.join(file, "index.html") : file;
+    assert.ok(files.has(resolved), `${from} refers to ${url}, which the site does not have`);
+  }
+});
+
+test("the app manifest names the game, the table's green and icons of their stated size", () => {
+  const manifest = JSON.parse(read("manifest.webmanifest").toString("utf8"));
+  assert.equal(manifest.name, 'Пасьянс "Орлены Вей"');
+  assert.equal(manifest.theme_color, "#008000");
+  assert.equal(manifest.display, "standalone");
+  const sizes = manifest.icons.map((icon) => icon.sizes).sort();
+  assert.deepEqual(sizes, ["192x192", "512x512"]);
+  for (const icon of manifest.icons) {
+    const picture = readPng(path.join(siteDir, icon.src));
+    assert.equal(`${picture.width}x${picture.height}`, icon.sizes, icon.src);
+  }
+});
+
+// A first visit fetches every file but the card sheet of the other pixel
+// ratio (the service worker keeps the rest for offline play).
+const budgets = [
+  { ratio: 1, skipped: "cards@2x.png", limit: 250 * 1024 },
+  { ratio: 2, skipped: "cards.png", limit: 450 * 1024 },
+];
+for (const { ratio, skipped, limit } of budgets) {
+  test(`a first visit at pixel ratio ${ratio} sends at most ${limit / 1024} KB gzipped`, () => {
+    const sizes = siteFiles()
+      .filter((file) => file !== skipped)
+      .map((file) => [file, gzipSync(read(file), { level: 9 }).length]);
+    const total = sizes.reduce((sum, [, size]) => sum + size, 0);
+    assert.ok(
+      total <= limit,
+      `${total} bytes: ${sizes.map(([file, size]) => `${file} ${size}`).join(", ")}`,
+    );
+  });
+}
