@@ -628,12 +628,14 @@ var LibraryOrlenaPage = {
     return (typeof window !== 'undefined' && window.devicePixelRatio) || 1;
   },
 
+  // The page's screen is its viewport: the window and the boxes are
+  // centred there.
   orlena_screen_width: function() {
-    return (typeof screen !== 'undefined' && screen.width) || 1024;
+    return OrlenaPage.hasDocument() ? document.documentElement.clientWidth : 1024;
   },
 
   orlena_screen_height: function() {
-    return (typeof screen !== 'undefined' && screen.height) || 768;
+    return OrlenaPage.hasDocument() ? window.innerHeight : 768;
   },
 
   // ---- Controls on the client area ----
