@@ -2,8 +2,9 @@
 // loads, then runs the program, which builds the window in <main id="orlena">.
 import createOrlena from './orlena.js';
 
-// The one thing the page shows the world: window.orlena.ready is fulfilled
-// once the first deal has been painted (for start-up timing and tests).
+// The one thing the page shows the world: window.orlena.ready is fulfilled,
+// with the time of it (performance.now()), once the frame with the first
+// deal is painted (for start-up timing and tests).
 let reportFirstPaint;
 const ready = new Promise((resolve) => {
   reportFirstPaint = resolve;
@@ -35,7 +36,7 @@ function fetchSheet(ratio) {
 
 const firstSheet = fetchSheet(window.devicePixelRatio || 1);
 createOrlena({
-  orlenaFirstPaint: () => reportFirstPaint(),
+  orlenaFirstPaint: () => reportFirstPaint(performance.now()),
   orlenaSheets: sheets,
   orlenaSheetProblems: sheetProblems,
   orlenaFetchSheet: fetchSheet,
