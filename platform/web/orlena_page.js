@@ -97,7 +97,8 @@ var LibraryOrlenaPage = {
     // scales it down, keeping its proportions; it is never cut off. Placed
     // at whole pixels, so that at scale 1 the canvas is not resampled.
     placeWindow: function(f) {
-      if (!f.root) return;
+      // A hidden window is placed when it is shown: no layout before that.
+      if (!f.root || f.root.hidden) return;
       var width = f.root.offsetWidth, height = f.root.offsetHeight;
       if (!width || !height) return;
       var room = document.documentElement;
