@@ -812,6 +812,18 @@ var LibraryOrlenaPage = {
     HEAPU8.set(new Uint8Array(Module['orlenaSheets'][scale]), out);
   },
 
+  orlena_sheet_decoded: function(scale, width, height) {
+    var decoded = (Module['orlenaSheetPixels'] || {})[scale];
+    if (!decoded) return 0;
+    HEAP32[width >> 2] = decoded.width;
+    HEAP32[height >> 2] = decoded.height;
+    return 1;
+  },
+
+  orlena_sheet_copy_pixels: function(scale, out) {
+    HEAPU8.set(Module['orlenaSheetPixels'][scale].data, out);
+  },
+
   orlena_sheet_problem: function(scale, out, size) {
     var problems = Module['orlenaSheetProblems'] || {};
     var problem = problems[scale] || '';
