@@ -193,7 +193,9 @@ bool TForm::Visible() const {
     return native_->Visible();
 }
 
+// As a window's close button: the window goes, and a main form ends the run.
 void TForm::Close() {
+    native_->SetVisible(false);
     CloseRequested();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/image_list.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -44,18 +45,29 @@ TImageList::Native::Native(const std::vector<std::uint8_t>& png, int scale,
         throw Exception(UnreadableSheetMessage(source, stbi_failure_reason(), scale));
     }
     std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const stbi_uc* pixel = pixels + 4 * i;
-        // Opaque, as the sheet is drawn: a plain copy onto the table.
-        rows[i] = pixel[0] | (std::uint32_t{pixel[1]} << 8) | (std::uint32_t{pixel[2]} << 16) |
-                  0xFF000000u;
-    }
+    std::memcpy(rows.data(), pixels, rows.size() * sizeof(std::uint32_t));
     stbi_image_free(pixels);
+    *this = Native(std::move(rows), width, height, scale, source);
+}
+
+TImageList::Native::Native(std::vector<std::uint32_t> rgba, int width, int height, int scale,
+                           const std::string& source)
+    : scale_(scale) {
     CheckSheetSize(width, height, scale, source);
-    sheet_.Adopt(std::move(rows), width, height);
+    // Opaque, as the sheet is drawn: a plain copy onto the table.
+    for (std::uint32_t& pixel : rgba) pixel |= 0xFF000000u;
+    sheet_.Adopt(std::move(rgba), width, height);
 }
 
 std::unique_ptr<TImageList::Native> TImageList::Native::FromPage(int scale) {
+    int width = 0;
+    int height = 0;
+    if (orlena_sheet_decoded(scale, &width, &height) != 0) {
+        CheckSheetSize(width, height, scale, SheetName(scale));
+        std::vector<std::uint32_t> rgba(static_cast<std::size_t>(width) * height);
+        orlena_sheet_copy_pixels(scale, rgba.data());
+        return std::make_unique<Native>(std::move(rgba), width, height, scale, SheetName(scale));
+    }
     const int size = orlena_sheet_size(scale);
     if (size <= 0) {
         throw Exception(UnreadableSheetMessage(SheetName(scale), SheetProblem(scale), scale));

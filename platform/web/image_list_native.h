@@ -14,8 +14,12 @@ public:
     // Decodes PNG bytes and checks the sheet's size; `source` names it in
     // error messages, which the layer's Exception carries.
     Native(const std::vector<std::uint8_t>& png, int scale, const std::string& source);
+    // Takes pixels decoded already (RGBA rows) and checks the sheet's size.
+    Native(std::vector<std::uint32_t> rgba, int width, int height, int scale,
+           const std::string& source);
 
-    // The sheet the page fetched for `scale`.
+    // The sheet the page fetched for `scale`: as the browser decoded it, or
+    // else decoded here.
     static std::unique_ptr<Native> FromPage(int scale);
 
     int Scale() const { return scale_; }

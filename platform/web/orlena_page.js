@@ -97,7 +97,8 @@ var LibraryOrlenaPage = {
     // scales it down, keeping its proportions; it is never cut off. Placed
     // at whole pixels, so that at scale 1 the canvas is not resampled.
     placeWindow: function(f) {
-      if (!f.root) return;
+      // A hidden window is placed when it is shown: no layout before that.
+      if (!f.root || f.root.hidden) return;
       var width = f.root.offsetWidth, height = f.root.offsetHeight;
       if (!width || !height) return;
       var room = document.documentElement;
@@ -628,12 +629,14 @@ var LibraryOrlenaPage = {
     return (typeof window !== 'undefined' && window.devicePixelRatio) || 1;
   },
 
+  // The page's screen is its viewport: the window and the boxes are
+  // centred there.
   orlena_screen_width: function() {
-    return (typeof screen !== 'undefined' && screen.width) || 1024;
+    return OrlenaPage.hasDocument() ? document.documentElement.clientWidth : 1024;
   },
 
   orlena_screen_height: function() {
-    return (typeof screen !== 'undefined' && screen.height) || 768;
+    return OrlenaPage.hasDocument() ? window.innerHeight : 768;
   },
 
   // ---- Controls on the client area ----
@@ -807,6 +810,18 @@ var LibraryOrlenaPage = {
 
   orlena_sheet_copy: function(scale, out) {
     HEAPU8.set(new Uint8Array(Module['orlenaSheets'][scale]), out);
+  },
+
+  orlena_sheet_decoded: function(scale, width, height) {
+    var decoded = (Module['orlenaSheetPixels'] || {})[scale];
+    if (!decoded) return 0;
+    HEAP32[width >> 2] = decoded.width;
+    HEAP32[height >> 2] = decoded.height;
+    return 1;
+  },
+
+  orlena_sheet_copy_pixels: function(scale, out) {
+    HEAPU8.set(Module['orlenaSheetPixels'][scale].data, out);
   },
 
   orlena_sheet_problem: function(scale, out, size) {

@@ -61,4 +61,8 @@ void orlena_application_ended();
 int orlena_sheet_size(int scale);
 void orlena_sheet_copy(int scale, std::uint8_t* out);
 int orlena_sheet_problem(int scale, char* out, int size);
+// The same sheet as the browser decoded it, if it did: its size, and its
+// RGBA pixels into `out`.
+int orlena_sheet_decoded(int scale, int* width, int* height);
+void orlena_sheet_copy_pixels(int scale, std::uint32_t* out);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/web/page.h"
 
-// The page has one screen; the desktop is that screen.
+// The page's screen is its viewport, and the desktop is that screen.
 int ScreenWidth() {
     return orlena_screen_width();
 }

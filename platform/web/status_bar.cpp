@@ -11,8 +11,8 @@ namespace {
 
 void CheckPanel(int panel, int count) {
     if (panel >= 0 && panel < count) return;
-    throw Exception("Status bar panel " + std::to_string(panel) + " does not exist; the bar has " +
-                    std::to_string(count) + " panels.");
+    throw Exception("Status bar panel " + std::to_string(panel) + " does not exist; there are " +
+                    std::to_string(count) + ".");
 }
 
 // The width the page gives panel `panel`: its own, or -1 for the last one,
