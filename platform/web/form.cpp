@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "platform/web/form_native.h"
 #include "platform/web/page.h"
+#include "platform/web/picture_scale.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kInitialClientHeight = 240;
 }  // namespace
 
 TForm::Native::Native(TForm& form)
-    : form_(form), scale_(SheetScaleFor(orlena_device_pixel_ratio())) {
+    : form_(form), scale_(PictureScaleFor(orlena_device_pixel_ratio())) {
     orlena_form_create(&form_, kBorder, kCaptionHeight, kMenuBarHeight);
     SetClientSize(kInitialClientWidth, kInitialClientHeight);
 }
@@ -41,7 +42,7 @@ void TForm::Native::SetClientSize(int width, int height) {
 }
 
 void TForm::Native::PixelRatioChanged() {
-    const int scale = SheetScaleFor(orlena_device_pixel_ratio());
+    const int scale = PictureScaleFor(orlena_device_pixel_ratio());
     if (scale == scale_) return;
     scale_ = scale;
     SetClientSize(clientWidth_, clientHeight_);

@@ -9,6 +9,7 @@
 #include "platform/rect.h"
 #include "platform/web/image_list_native.h"
 #include "platform/web/page.h"
+#include "platform/web/picture_scale.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -118,7 +119,7 @@ void TImageList::Native::Draw(Picture& target, int x, int y, int targetScale, in
 }
 
 TImageList::TImageList(double devicePixelRatio)
-    : TImageList(Native::FromPage(SheetScaleFor(devicePixelRatio))) {}
+    : TImageList(Native::FromPage(PictureScaleFor(devicePixelRatio))) {}
 
 TImageList::TImageList(std::unique_ptr<Native> sheet) : native_(std::move(sheet)) {}
 

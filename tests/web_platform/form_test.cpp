@@ -17,6 +17,7 @@
 #include "platform/menu.h"
 #include "platform/web/form_native.h"
 #include "platform/web/image_list_native.h"
+#include "platform/web/picture_scale.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(WebForm, OuterSizeCountsTheShell) {
 // A card lands on the picture as the sheet's cell, pixel for pixel, and
 // cut at the client area's edge.
 TEST_F(WebForm, CardsAreTheSheetsCells) {
-    const int scale = SheetScaleFor(form.PixelRatio());
+    const int scale = PictureScaleFor(form.PixelRatio());
     const std::string name = scale == 2 ? "/cards@2x.png" : "/cards.png";
     TImageList images(std::make_unique<TImageList::Native>(
         ReadFile(std::string(ORLENA_RESOURCES_DIR) + name), scale, name));

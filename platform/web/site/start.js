@@ -34,7 +34,7 @@ async function decode(bytes) {
 }
 
 // The sheet for a pixel ratio, fetched once; the program checks that it is
-// the one its own rule picks (SheetScaleFor): above a ratio of 1, the sheet
+// the one its own rule picks (PictureScaleFor): above a ratio of 1, the sheet
 // drawn at twice the size. Settles when the sheet or its problem is known.
 const fetching = {};
 function fetchSheet(ratio) {
