@@ -1,5 +1,6 @@
 #include "card_pictures.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -34,9 +35,11 @@ PixelGrid CardSheet(double devicePixelRatio) {
     return GridOf(sheet);
 }
 
-// The canvas hands the image list the image's corner in device pixels.
+// The canvas hands the image list the image's corner in device pixels. The
+// page composes at whole scales only, so `ratio` is 1 or 2 here.
 PixelGrid DrawnOnBackground(const TImageList& images, int index, int x, int y, int width,
-                            int height, int scale, TColor background) {
+                            int height, double ratio, TColor background) {
+    const int scale = static_cast<int>(std::lround(ratio));
     Picture target;
     target.Resize(width * scale, height * scale);
     target.Fill(0, 0, width * scale, height * scale, background);

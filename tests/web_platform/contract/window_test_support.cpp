@@ -108,6 +108,17 @@ PixelGrid GrabPicture(const TForm& form) {
     return PixelGrid(form.ClientWidth(), form.ClientHeight(), std::move(pixels));
 }
 
+// The form's picture as composed, in device pixels of its whole scale.
+PixelGrid GrabDevicePicture(const TForm& form) {
+    const Picture& shown = form.GetNative().Shown();
+    std::vector<TColor> pixels;
+    pixels.reserve(static_cast<std::size_t>(shown.Width()) * shown.Height());
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) pixels.push_back(ColorOf(shown.Pixel(x, y)));
+    }
+    return PixelGrid(shown.Width(), shown.Height(), std::move(pixels));
+}
+
 void PressAt(const TForm& form, TMouseButton button, int x, int y) {
     Mouse(form, "mousePressed", button, x, y);
 }
