@@ -7,6 +7,10 @@
 #     uninstaller run in its folder with _?= (so that its own exit code is
 #     the one seen), the installer run again over the install, and the
 #     installer run into a second folder, which would move the game there;
+#   - the uninstaller run as a player runs it asks to close the game (Wine's
+#     message-box trace gives the box), asks again on Retry while the game
+#     still runs, and on Cancel ends with exit code 32, having changed
+#     nothing;
 #   - once the game is closed, the install into the second folder moves it:
 #     the program files of the first folder go (a file of the player's
 #     stays), and the files, the shortcut and the key name the second
@@ -29,9 +33,12 @@ readonly game_running_exit_code=32
 readonly second_folder='C:\Program Files\Орлена вторая'
 readonly copied_folder='C:\Program Files\Орлена копия'
 game_pid=
+uninstaller_pid=
+log=$(mktemp)
 cleanup() {
-  end_programs "$game_pid"
+  end_programs "$game_pid" "$uninstaller_pid"
   end_programs_with_windows '^orlena\.exe$'
+  rm -f "$log"
 }
 trap cleanup EXIT
 
@@ -83,6 +90,26 @@ for attempt in "${attempts[@]}"; do
 $(diff <(echo "$marked") <(echo "$now"))"
 done
 echo "PASS: while the game ran, the uninstaller, the installer and an install into a second folder each ended with exit code $game_running_exit_code and changed nothing"
+
+# The boxes shown so far that name the running program.
+boxes_about_game() { grep -c ':msgbox:.*C:\\\\Program Files\\\\Orlena\\\\orlena\.exe' "$log"; }
+boxes_shown() { [[ $(boxes_about_game) == "$1" ]]; }
+(cd "$unix_default_folder" &&
+  WINEDEBUG=-all,+msgbox "${russian_wine[@]}" cmd /c "uninstall.exe _?=$default_folder" >"$log" 2>&1) &
+uninstaller_pid=$!
+wait_for 60 boxes_shown 1 || fail "the uninstaller showed no box about the running game: $(cat "$log")"
+box=$(find_window '.' "Удаление $title" 60) || exit 1
+xdotool key Return
+wait_for 60 boxes_shown 2 || fail "Retry while the game ran did not ask again: $(cat "$log")"
+box=$(find_window '.' "Удаление $title" 60) || exit 1
+close_window "$probe" "$box"
+status=0
+wait "$uninstaller_pid" || status=$?
+uninstaller_pid=
+((status == game_running_exit_code)) ||
+  fail "the uninstaller cancelled at its box ended with exit code $status, expected $game_running_exit_code"
+[[ "$(marked_state)" == "$marked" ]] || fail "the uninstaller cancelled at its box changed the install"
+echo "PASS: the uninstaller asked to close the game, asked again on Retry and changed nothing on Cancel"
 
 close_window "$probe" "$window"
 game_pid=
