@@ -12,10 +12,13 @@ set(CMAKE_CROSSCOMPILING_EMULATOR bash ${wine_support}/wine_run.sh ${wine_sessio
 # orlena_add_wine_session(fixture session_file) adds the fixture tests
 # <fixture>_start, which makes a Wine session and writes what its programs
 # need to session_file, and <fixture>_stop, which ends it. Tests that need
-# the session name the fixture in FIXTURES_REQUIRED.
+# the session name the fixture in FIXTURES_REQUIRED. The session runs
+# programs with the Wine loader of this build's kind, 64-bit or 32-bit.
+math(EXPR ORLENA_WINDOWS_BITS "${CMAKE_SIZEOF_VOID_P} * 8")
 function(orlena_add_wine_session fixture session_file)
   set(wine_session bash ${PROJECT_SOURCE_DIR}/tests/support/wine_session.sh)
-  add_test(NAME ${fixture}_start COMMAND ${wine_session} start ${session_file})
+  add_test(NAME ${fixture}_start
+           COMMAND ${wine_session} start ${session_file} ${ORLENA_WINDOWS_BITS})
   add_test(NAME ${fixture}_stop COMMAND ${wine_session} stop ${session_file})
   set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 400
                                                    LABELS wine)

@@ -20,9 +20,12 @@ test_packages=(
   xdg-utils libglib2.0-bin lintian
   valgrind clang-format
   g++-mingw-w64-i686-posix wine64 netpbm locales
+  wine32:i386
 )
 # The Windows program and its packages, cross-built (scripts/windows-packages.sh).
-windows_packages=(cmake make fp-utils g++-mingw-w64-x86-64-posix libstb-dev nsis)
+windows_packages=(
+  cmake make fp-utils g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libstb-dev nsis
+)
 # The web build (scripts/web.sh): Debian's emscripten with binaryen and node,
 # stb_image for the card sheet, GoogleTest's sources for the suites under
 # node, python3 to serve the site, and Chromium that plays it in the tests.
@@ -125,6 +128,19 @@ fetch_benchmark_source() {
   rm -rf "$download"
 }
 
+# wine32, which runs the 32-bit Windows build's tests, is a package of the
+# i386 architecture; dpkg learns that architecture once, and the apt-get
+# update of install_missing_packages then fetches its package lists.
+add_i386_architecture() {
+  dpkg --print-foreign-architectures | grep -qx i386 && return 0
+  require_root "the i386 architecture for wine32:i386 is missing"
+  echo "Adding the i386 architecture"
+  dpkg --add-architecture i386
+}
+
+if [[ "$1" == test ]]; then
+  add_i386_architecture
+fi
 install_missing_packages
 if [[ "$1" == test ]]; then
   fetch_benchmark_source

@@ -2,9 +2,10 @@
 # Installs what is missing, then builds and runs every test twice: a Release
 # build with warnings as errors, and a Debug build under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak detection on), in which any report fails.
-# Then the Windows builds: 64-bit, with its tests run under Wine, and 32-bit,
-# built only; and the web build, its site and its tests (suites under node,
-# the page in headless Chromium).
+# Then the Windows builds, 64-bit and 32-bit, each with its tests, its
+# end-to-end test and its package tests run under Wine (the 32-bit programs
+# through Wine's 32-bit loader, wine32); and the web build, its site and its
+# tests (suites under node, the page in headless Chromium).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -47,12 +48,14 @@ cmake -S . -B build/win64 --toolchain cmake/toolchain-mingw-w64-x86_64.cmake \
 cmake --build build/win64 --parallel "$jobs"
 ctest --test-dir build/win64 --output-on-failure --parallel "$jobs"
 
-# The 32-bit program, as the game first ran: it must compile and link; wine64
-# alone cannot run it, so its tests are not built.
-stage "Windows i686 program (built, not run)"
+# The 32-bit program, as the game first ran. The benchmarks ran in the
+# 64-bit build.
+stage "Windows i686 build, tests under Wine (wine32)"
 cmake -S . -B build/win32 --toolchain cmake/toolchain-mingw-w64-i686.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON -DORLENA_BUILD_TESTS=OFF -DORLENA_BUILD_BENCH=OFF
-cmake --build build/win32 --parallel "$jobs" --target orlena
+  -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON -DORLENA_BUILD_BENCH=OFF
+cmake --build build/win32 --parallel "$jobs"
+ctest --test-dir build/win32 --output-on-failure --parallel "$jobs"
+
 # The site as scripts/web.sh builds it, with the tests: the game and
 # fireworks suites as WebAssembly under node (label node), and the tests of
 # the page in headless Chromium that tests/web registers.

@@ -3,6 +3,15 @@
 ; computer, adds a Start-menu shortcut and an entry in the list of installed
 ; programs, and writes an uninstaller that takes away exactly these.
 ;
+; The game is installed in one folder at a time, the one its uninstall key
+; names. An install into another folder moves it there: the program files of
+; the old folder go, the player's own files in it stay. The uninstaller
+; removes the key and the shortcut only while the key names its own folder.
+; Neither the installer nor the uninstaller touches a folder whose orlena.exe
+; is running: the player is asked to close the game and try again, and a
+; silent run (/S) ends with exit code 32 (ERROR_SHARING_VIOLATION) having
+; changed nothing.
+;
 ; makensis -INPUTCHARSET UTF8 -DVERSION=2.0.0 -DPROGRAM_DIR=DIR -DLICENSE_FILE=FILE
 ;          -DICON_FILE=FILE -DOUTPUT_FILE=FILE orlena.nsi
 ; PROGRAM_DIR holds orlena.exe and Orlena.chm; LICENSE_FILE is the text of
@@ -37,6 +46,10 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${TITLE} ${VERSION}"
 
 !include MUI2.nsh
+!include LogicLib.nsh
+
+; The exit code of a silent run that found the game running.
+!define GAME_RUNNING_EXIT_CODE 32
 !define MUI_ICON "${ICON_FILE}"
 !define MUI_UNICON "${ICON_FILE}"
 !define MUI_ABORTWARNING
@@ -73,15 +86,109 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
   SetShellVarContext all
 !macroend
 
+; ${un}IsGameRunning: $R0 becomes 1 when a process runs the program $R1 (a
+; full path, compared without regard to case), else 0. It walks the list of
+; processes and asks each for the path of its program; a process it may not
+; ask runs no program of ours. (NSIS functions of the uninstaller carry the
+; prefix "un.", hence one macro for both.)
+!macro DefineIsGameRunning un
+Function ${un}IsGameRunning
+  Push $0
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  Push $6
+  StrCpy $R0 0
+  ; TH32CS_SNAPPROCESS
+  System::Call 'kernel32::CreateToolhelp32Snapshot(i 2, i 0) p .r0'
+  ${If} $0 P<> -1
+    ; A PROCESSENTRY32W of the 64-bit layout: its size first, the process id
+    ; at byte 8.
+    System::Alloc 568
+    Pop $1
+    System::Call '*$1(i 568)'
+    System::Call 'kernel32::Process32FirstW(p r0, p r1) i .r2'
+    ${While} $2 <> 0
+      System::Call '*$1(i, i, i .r3)'
+      ; PROCESS_QUERY_LIMITED_INFORMATION
+      System::Call 'kernel32::OpenProcess(i 0x1000, i 0, i r3) p .r4'
+      ${If} $4 P<> 0
+        StrCpy $5 ${NSIS_MAX_STRLEN}
+        System::Call 'kernel32::QueryFullProcessImageNameW(p r4, i 0, w .r6, *i r5) i .r2'
+        System::Call 'kernel32::CloseHandle(p r4)'
+        ${If} $2 <> 0
+        ${AndIf} $6 == $R1
+          StrCpy $R0 1
+          ${ExitWhile}
+        ${EndIf}
+      ${EndIf}
+      System::Call 'kernel32::Process32NextW(p r0, p r1) i .r2'
+    ${EndWhile}
+    System::Free $1
+    System::Call 'kernel32::CloseHandle(p r0)'
+  ${EndIf}
+  Pop $6
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; ${un}RequireGameClosed: returns once no process runs the orlena.exe of
+; the folder $R1. While one does, the player is asked to close the game;
+; Retry looks again, Cancel (and a silent run at once) ends the program with
+; the exit code GAME_RUNNING_EXIT_CODE.
+Function ${un}RequireGameClosed
+  Push $R0
+  Push $R1
+  StrCpy $R1 "$R1\orlena.exe"
+  look:
+    Call ${un}IsGameRunning
+    ${If} $R0 = 1
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "Игра запущена: $R1.$\r$\nЗакройте её и нажмите «Повторить»." \
+        /SD IDCANCEL IDRETRY look
+      SetErrorLevel ${GAME_RUNNING_EXIT_CODE}
+      Quit
+    ${EndIf}
+  Pop $R1
+  Pop $R0
+FunctionEnd
+!macroend
+!insertmacro DefineIsGameRunning ""
+!insertmacro DefineIsGameRunning "un."
+
 Function .onInit
   !insertmacro RequireAdministrator
 FunctionEnd
 
 Function un.onInit
   !insertmacro RequireAdministrator
+  StrCpy $R1 $INSTDIR
+  Call un.RequireGameClosed
 FunctionEnd
 
 Section "-Game" SectionGame
+  ; The install the key names, when it is in another folder, moves here.
+  ReadRegStr $R2 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $R2 == $INSTDIR
+    StrCpy $R2 ""
+  ${EndIf}
+  StrCpy $R1 $INSTDIR
+  Call RequireGameClosed
+  ${If} $R2 != ""
+    StrCpy $R1 $R2
+    Call RequireGameClosed
+    Delete "$R2\orlena.exe"
+    Delete "$R2\Orlena.chm"
+    Delete "$R2\uninstall.exe"
+    RMDir "$R2"
+  ${EndIf}
+
   SetOutPath "$INSTDIR"
   File "${PROGRAM_DIR}/orlena.exe"
   File "${PROGRAM_DIR}/Orlena.chm"
@@ -105,9 +212,14 @@ Section "-Game" SectionGame
 SectionEnd
 
 ; Only what the installer wrote goes: files of the player's own in the folder
-; stay, and so does the folder then.
+; stay, and so does the folder then. The shortcut and the key go only while
+; the key names this folder: a copy of the folder made by hand, or one left
+; by an older installer, leaves the live install's alone.
 Section "Uninstall"
-  Delete "${SHORTCUT}"
+  ReadRegStr $R2 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $R2 == $INSTDIR
+    Delete "${SHORTCUT}"
+  ${EndIf}
   Delete "$INSTDIR\orlena.exe"
   Delete "$INSTDIR\Orlena.chm"
   ; This runs in the uninstaller's copy in the temporary folder, which the
@@ -124,5 +236,7 @@ Section "Uninstall"
     Goto delete_uninstaller
   uninstaller_deleted:
   RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ${If} $R2 == $INSTDIR
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd

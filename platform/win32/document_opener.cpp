@@ -8,13 +8,17 @@
 namespace {
 
 // Hands the file to the shell, which opens it with the viewer registered for
-// its kind (Orlena.chm in Windows' HTML Help) and returns at once.
+// its kind (Orlena.chm in Windows' HTML Help) and returns at once. The HTML
+// Help viewer reads its command line in the ANSI code page, so a path with
+// letters outside it (a Cyrillic folder on a Windows set to a Western
+// language) goes in its short form, which that code page holds.
 class ShellOpener final : public DocumentOpener {
 public:
     void Open(const std::string& path) override {
         const HWND owner =
             Application != nullptr ? Application->GetNative().ActiveOwner() : nullptr;
-        ShellExecuteW(owner, L"open", WindowsPath(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        const std::wstring file = AnsiReadablePath(WindowsPath(path));
+        ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     }
 };
 

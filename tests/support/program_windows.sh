@@ -39,6 +39,7 @@ window_titled() {
 # exactly TITLE, of process PID where given, once there is one; returns 1
 # after SECONDS, or as soon as process PID has ended.
 wait_for_window() {
+    # Not named title: the callers keep theirs read-only.
     local wanted=$1 deadline=$((SECONDS + $2)) pid=${3:-}
     until window_titled "$wanted" "$pid"; do
         [[ -z "$pid" ]] || ! process_ended "$pid" || return 1

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # One Wine session for a ctest run of the Windows tests.
 #
-# Usage: wine_session.sh start|stop SESSION_FILE
+# Usage: wine_session.sh start SESSION_FILE [BITS] | stop SESSION_FILE
 #   start  makes a fresh Wine prefix in a new temporary folder, boots it and
 #          waits until its first-start work is done, then keeps one wineserver
 #          running for the tests and starts a private Xvfb for their windows.
-#          SESSION_FILE records all of it for wine_run.sh and for stop.
+#          SESSION_FILE records all of it for wine_run.sh and for stop, and
+#          that the session's programs are BITS-bit ones, 64 (the default)
+#          or 32.
 #   stop   ends the wineserver, its Wine processes and the Xvfb of the session
 #          in SESSION_FILE, and removes its folder and SESSION_FILE.
 set -euo pipefail
@@ -66,6 +68,7 @@ start_session() {
     # A session left by a run that never reached its cleanup goes first.
     stop_session "$session_file"
 
+    use_wine_loader "$bits" || exit 1
     WINE_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orlena-wine.XXXXXX")
     export WINEPREFIX=$WINE_SESSION_DIR/prefix
     use_wine_session_dir
@@ -76,7 +79,7 @@ start_session() {
     write_wine_session "$session_file"
 
     local log=$WINE_SESSION_DIR/wineboot.log
-    timeout "$boot_timeout" "$WINE" wineboot --init </dev/null >"$log" 2>&1 ||
+    timeout "$boot_timeout" "$WINE64" wineboot --init </dev/null >"$log" 2>&1 ||
         fail "wineboot could not make the prefix $WINEPREFIX" "$log"
     # The server ends once the services the boot started have finished.
     timeout "$boot_timeout" "$WINESERVER" -w </dev/null >>"$log" 2>&1 ||
@@ -87,11 +90,12 @@ start_session() {
     echo "Wine prefix $WINEPREFIX ready, DISPLAY=$DISPLAY"
 }
 
-if [[ $# -ne 2 || ! "$1" =~ ^(start|stop)$ ]]; then
-    echo "usage: $0 start|stop SESSION_FILE" >&2
+if [[ ! ( $# -eq 2 && "$1" =~ ^(start|stop)$ || $# -eq 3 && "$1" == start ) ]]; then
+    echo "usage: $0 start SESSION_FILE [BITS] | stop SESSION_FILE" >&2
     exit 2
 fi
 session_file=$2
+bits=${3:-64}
 case "$1" in
     start) start_session ;;
     stop) stop_session "$session_file" ;;

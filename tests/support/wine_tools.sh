@@ -1,32 +1,53 @@
 # Sourced by the scripts that run Windows programs under Wine.
 #
-# Sets WINE and WINESERVER to Debian's Wine (the commands of the wine package
-# where it is installed, else those of wine64) and exports the settings every
-# Wine process of the tests shares. Session files hold the variables of one
-# Wine session (see wine_session.sh) as shell assignments.
-
-if [[ -x /usr/bin/wine ]]; then
-    WINE=/usr/bin/wine
-    WINESERVER=/usr/bin/wineserver
-else
-    WINE=/usr/lib/wine/wine64
-    WINESERVER=/usr/lib/wine/wineserver
-fi
-if [[ ! -x "$WINE" || ! -x "$WINESERVER" ]]; then
-    echo "error: Wine is not installed (no $WINE or $WINESERVER): run scripts/install-deps.sh test" >&2
+# Sets WINE and WINESERVER to Debian's Wine loader and server and exports
+# the settings every Wine process of the tests shares. Session files hold the
+# variables of one Wine session (see wine_session.sh) as shell assignments.
+#
+# A session runs the programs of one build, 64-bit or 32-bit, each with the
+# loader of its kind: wine64, or wine32's loader for the 32-bit build. The
+# other loader would start a program of the other kind as a new process of
+# its own, so the process a test started would not be the program whose
+# windows it watches. The prefix is always a 64-bit one, made by wine64,
+# which has room for both kinds.
+WINE64=/usr/lib/wine/wine64
+WINE32=/usr/lib/wine/wine
+WINESERVER=/usr/lib/wine/wineserver
+if [[ ! -x "$WINE64" || ! -x "$WINESERVER" ]]; then
+    echo "error: Wine is not installed (no $WINE64 or $WINESERVER): run scripts/install-deps.sh test" >&2
     return 1
 fi
+
+# use_wine_loader BITS sets WINE (and WINELOADER, the loader a Wine process
+# starts other programs with) to the loader of BITS-bit programs, 64 or 32;
+# returns 1 with a message on stderr when that loader is not installed.
+use_wine_loader() {
+    case "$1" in
+        64) WINE=$WINE64 ;;
+        32) WINE=$WINE32 ;;
+        *) echo "error: no Wine loader for $1-bit programs" >&2; return 1 ;;
+    esac
+    WINE_BITS=$1
+    if [[ ! -x "$WINE" ]]; then
+        echo "error: no $WINE for $1-bit programs: run scripts/install-deps.sh test (wine32:i386)" >&2
+        return 1
+    fi
+    export WINELOADER=$WINE
+}
+use_wine_loader 64 || return 1
 
 export WINEDEBUG=-all
 # No prompts to install Mono or Gecko into a new prefix, and no desktop menu
 # entries made for its programs.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-# write_wine_session FILE records WINE_SESSION_DIR, WINEPREFIX, DISPLAY and
-# XVFB_PID; it replaces FILE whole, so a reader never sees half of it.
+# write_wine_session FILE records WINE_SESSION_DIR, WINEPREFIX, DISPLAY,
+# XVFB_PID and WINE_BITS; it replaces FILE whole, so a reader never sees
+# half of it.
 write_wine_session() {
     local file=$1
     {
+        printf 'WINE_BITS=%q\n' "$WINE_BITS"
         printf 'WINE_SESSION_DIR=%q\n' "${WINE_SESSION_DIR:-}"
         printf 'WINEPREFIX=%q\n' "${WINEPREFIX:-}"
         printf 'DISPLAY=%q\n' "${DISPLAY:-}"
@@ -39,10 +60,13 @@ write_wine_session() {
 # recorded, and keeps Wine inside the session folder (see use_wine_session_dir).
 read_wine_session() {
     local file=$1
-    WINE_SESSION_DIR='' WINEPREFIX='' DISPLAY='' XVFB_PID=''
+    WINE_SESSION_DIR='' WINEPREFIX='' DISPLAY='' XVFB_PID='' WINE_BITS=64
     # shellcheck source=/dev/null
     source "$file"
     export WINEPREFIX DISPLAY
+    # Without the loader the session's programs cannot run, but it can still
+    # be ended.
+    use_wine_loader "$WINE_BITS" || true
     use_wine_session_dir
 }
 

@@ -10,6 +10,9 @@
 # ANSI command line, such as the help viewer hh.exe, get Cyrillic paths
 # whole. It starts through env, which runs Wine in its own process, so that
 # $! of "${russian_wine[@]}" PROGRAM & is the program's process.
+#
+# wine_in_locale LOCALE sets the array locale_wine to Wine under LOCALE, one
+# of those compiled into LOCALE_DIR, in the same way.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/wine_tools.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/program_windows.sh"
@@ -17,8 +20,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/program_windows.sh"
 use_package_session() {
   open_wine_session "$1" || fail "no Wine session to run in; the fixture test windows_packages_session_start makes it"
   [[ -d "$2/ru_RU.UTF-8" ]] || fail "no compiled Russian locale in $2"
-  russian_wine=(env "LOCPATH=$2" LC_ALL=ru_RU.UTF-8 "$WINE")
+  locale_dir=$2
+  wine_in_locale ru_RU.UTF-8
+  russian_wine=("${locale_wine[@]}")
   probe=$3
+}
+
+wine_in_locale() {
+  [[ -d "$locale_dir/$1" ]] || fail "no compiled locale $1 in $locale_dir"
+  locale_wine=(env "LOCPATH=$locale_dir" "LC_ALL=$1" "$WINE")
 }
 
 fail() {

@@ -10,13 +10,23 @@
 # title stored inside that file. The game runs with Wine's message-box trace
 # on, so any box it showed, such as the one about a missing help file, is in
 # its log once it has ended.
-# Usage: portable_zip_test.sh SESSION_FILE LOCALE_DIR X11_PROBE ZIP
+#
+# The game runs in LOCALE, whose ANSI code page is ANSI_CODE_PAGE (by
+# default Russian, Windows-1251). Wine's viewer reads its command line in
+# that code page; where the folder's letters are not in it, the game hands
+# the viewer the file's short 8.3 name, which must name the same file. The
+# viewer's title, Russian text in the file, then comes out as the bytes of
+# Windows-1251 read in the ANSI code page.
+# Usage: portable_zip_test.sh SESSION_FILE LOCALE_DIR X11_PROBE ZIP [LOCALE ANSI_CODE_PAGE]
 set -uo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/package_test_tools.sh"
 source "$here/wine_menu.sh"
 use_package_session "$@"
 zip=$4
+locale=${5:-ru_RU.UTF-8}
+ansi_code_page=${6:-CP1251}
+wine_in_locale "$locale"
 
 readonly title='Пасьянс "Орлены Вей"'
 readonly max_size=$((2 * 1024 * 1024))
@@ -43,14 +53,16 @@ expected=$(printf '%s\n' "$folder/" "$folder/"{COPYING.txt,Orlena.chm,README.txt
 mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip") || fail "cannot unpack $zip into $unpacked"
 
-WINEDEBUG=-all,+msgbox "${russian_wine[@]}" "$unpacked/$folder/orlena.exe" >"$log" 2>&1 &
+WINEDEBUG=-all,+msgbox "${locale_wine[@]}" "$unpacked/$folder/orlena.exe" >"$log" 2>&1 &
 game_pid=$!
 window=$(find_window '^orlena\.exe$' "$title" 60) || exit 1
 
 choose_rules_under_wine "$window" "$game_pid" || fail "could not choose Help > Rules"
 # The help viewer's window, or else the message box about a missing help file.
+viewer_title=$(printf '%s' "$title" | iconv -f UTF-8 -t CP1251 | iconv -f "$ansi_code_page" -t UTF-8) ||
+  fail "cannot show the title in $ansi_code_page"
 deadline=$((SECONDS + 60))
-until viewer=$(windows_of '^hh\.exe$' "$title") && [[ -n "$viewer" ]]; do
+until viewer=$(windows_of '^hh\.exe$' "$viewer_title") && [[ -n "$viewer" ]]; do
   boxes=$(grep ':msgbox:' "$log") && fail "a message box appeared instead of the help: $boxes"
   ((SECONDS < deadline)) || fail "no window of the help viewer hh.exe appeared in 60 s"
   sleep 0.1
@@ -60,8 +72,17 @@ viewer_pid=$(xdotool getwindowpid "$viewer") || fail "the help viewer's window h
 # Wine gives a Windows process the arguments of its command line.
 mapfile -d '' viewer_arguments <"/proc/$viewer_pid/cmdline"
 opened=${viewer_arguments[1]:-}
-[[ "${opened//\//\\}" == "$games\\$folder\\Orlena.chm" ]] ||
-  fail "the help viewer opened '$opened', not the Orlena.chm of the unpacked folder"
+opened=${opened//\//\\}
+help_file="$games\\$folder\\Orlena.chm"
+if [[ "$opened" != "$help_file" ]]; then
+  # Only a path the code page cannot hold goes in its short form.
+  [[ "$ansi_code_page" != CP1251 ]] ||
+    fail "the help viewer opened '$opened', not the Orlena.chm of the unpacked folder"
+  [[ -z "$(printf '%s' "$opened" | LC_ALL=C tr -d '\040-\176')" && "$opened" == *'~'* ]] ||
+    fail "the help viewer opened '$opened', not the short form of $help_file"
+  [[ "$(unix_path "$opened")" -ef "$unpacked/$folder/Orlena.chm" ]] ||
+    fail "the help viewer opened '$opened', which is not the Orlena.chm of the unpacked folder"
+fi
 
 close_window "$probe" "$viewer"
 viewer_pid=
@@ -72,4 +93,5 @@ game_pid=
 ((status == 0)) || fail "exit code $status, expected 0"
 boxes=$(grep ':msgbox:' "$log")
 [[ -z "$boxes" ]] || fail "a message box appeared: $boxes"
-echo "PASS: unpacked into '$games', started, Rules opened its Orlena.chm, closed with exit code 0"
+echo "PASS: unpacked into '$games', started in $locale, Rules opened its Orlena.chm as '$opened'," \
+  "closed with exit code 0"
