@@ -99,7 +99,9 @@ boxes_shown() { [[ $(boxes_about_game) == "$1" ]]; }
 uninstaller_pid=$!
 wait_for 60 boxes_shown 1 || fail "the uninstaller showed no box about the running game: $(cat "$log")"
 box=$(find_window '.' "Удаление $title" 60) || exit 1
-xdotool key Return
+# The box gets the keyboard focus first: without a window manager the keys
+# would go to whatever window lies under the pointer.
+xdotool windowfocus --sync "$box" key Return
 wait_for 60 boxes_shown 2 || fail "Retry while the game ran did not ask again: $(cat "$log")"
 box=$(find_window '.' "Удаление $title" 60) || exit 1
 close_window "$probe" "$box"
