@@ -24,6 +24,16 @@ UINT DpiOf(const benchmark::State& state) {
     return static_cast<UINT>(state.range(0) * 96 / 100);
 }
 
+// Card i of the table: its image and its logical top left corner.
+struct TablePlace {
+    int index;
+    int x;
+    int y;
+};
+TablePlace PlaceOf(int i) {
+    return {i < kFaces ? i : 41, 76 * (i % 9) + 6, 101 * (i / 9) + 6};
+}
+
 void PrepareTarget(BackBuffer& target, UINT dpi) {
     target.Resize(DeviceFromLogical(kClientWidth, dpi), DeviceFromLogical(kClientHeight, dpi));
 }
@@ -37,9 +47,7 @@ void BM_TableOneToOne(benchmark::State& state) {
     PrepareTarget(target, dpi);
     for (auto _ : state) {
         for (int i = 0; i < kFaces + kBacks; ++i) {
-            const int index = i < kFaces ? i : 41;
-            const int x = 76 * (i % 9) + 6;
-            const int y = 101 * (i / 9) + 6;
+            const auto [index, x, y] = PlaceOf(i);
             sheet.PrepareFor(ratio);
             sheet.Draw(target.Dc(), DeviceFromLogical(x, dpi), DeviceFromLogical(y, dpi), index);
         }
@@ -66,9 +74,7 @@ void BM_TableShrunkFromDoubleSizeEveryDraw(benchmark::State& state) {
     PrepareTarget(target, dpi);
     for (auto _ : state) {
         for (int i = 0; i < kFaces + kBacks; ++i) {
-            const int index = i < kFaces ? i : 41;
-            const int x = 76 * (i % 9) + 6;
-            const int y = 101 * (i / 9) + 6;
+            const auto [index, x, y] = PlaceOf(i);
             const TRect cell = SheetCell(index, 2.0);
             const int left = DeviceFromLogical(x, dpi);
             const int top = DeviceFromLogical(y, dpi);
