@@ -24,10 +24,7 @@ set -uo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/package_test_tools.sh"
 source "$here/installer_tools.sh"
-use_package_session "$@"
-setup=$4
-program_dir=$5
-version=$6
+use_installer_session "$@"
 
 readonly game_running_exit_code=32
 readonly second_folder='C:\Program Files\Орлена вторая'
@@ -42,12 +39,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# run_uninstaller_in_place FOLDER runs FOLDER's uninstaller silently with
-# _?=FOLDER, as a command line typed into cmd (see run_installer): it then
-# works in its folder rather than from a copy in the temporary folder, and
-# ends with its exit code when it has finished.
+# run_uninstaller_in_place FOLDER [ARGUMENTS] runs FOLDER's uninstaller with
+# ARGUMENTS and _?=FOLDER, as a command line typed into cmd (see
+# run_installer): it then works in its folder rather than from a copy in the
+# temporary folder, and ends with its exit code when it has finished.
 run_uninstaller_in_place() {
-  (cd "$(unix_path "$1")" && "${russian_wine[@]}" cmd /c "uninstall.exe /S _?=$1")
+  (cd "$(unix_path "$1")" && "${russian_wine[@]}" cmd /c "uninstall.exe ${*:2} _?=$1")
 }
 
 before=$(system_state)
@@ -71,7 +68,7 @@ marked=$(marked_state)
 game_pid=$!
 window=$(find_window '^orlena\.exe$' "$title" 60) || exit 1
 
-uninstall_default() { run_uninstaller_in_place "$default_folder"; }
+uninstall_default() { run_uninstaller_in_place "$default_folder" /S; }
 reinstall() { run_installer; }
 install_second() { run_installer "/D=$second_folder"; }
 attempts=(
@@ -94,8 +91,7 @@ echo "PASS: while the game ran, the uninstaller, the installer and an install in
 # The boxes shown so far that name the running program.
 boxes_about_game() { grep -c ':msgbox:.*C:\\\\Program Files\\\\Orlena\\\\orlena\.exe' "$log"; }
 boxes_shown() { [[ $(boxes_about_game) == "$1" ]]; }
-(cd "$unix_default_folder" &&
-  WINEDEBUG=-all,+msgbox "${russian_wine[@]}" cmd /c "uninstall.exe _?=$default_folder" >"$log" 2>&1) &
+WINEDEBUG=-all,+msgbox run_uninstaller_in_place "$default_folder" >"$log" 2>&1 &
 uninstaller_pid=$!
 wait_for 60 boxes_shown 1 || fail "the uninstaller showed no box about the running game: $(cat "$log")"
 box=$(find_window '.' "Удаление $title" 60) || exit 1
@@ -124,7 +120,7 @@ echo "PASS: the install into '$second_folder' moved the game there and kept the 
 
 unix_copied_folder=$(unix_path "$copied_folder")
 cp -r "$(unix_path "$second_folder")" "$unix_copied_folder"
-run_uninstaller_in_place "$copied_folder" || fail "the copy's uninstaller ended with exit code $?"
+run_uninstaller_in_place "$copied_folder" /S || fail "the copy's uninstaller ended with exit code $?"
 listing=$(cd "$unix_copied_folder" 2>/dev/null && printf '%s\n' *)
 [[ "$listing" != *orlena.exe* && "$listing" != *Orlena.chm* ]] ||
   fail "the copy's uninstaller left '$listing' in $copied_folder"

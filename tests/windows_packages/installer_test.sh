@@ -19,10 +19,7 @@ set -uo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/package_test_tools.sh"
 source "$here/installer_tools.sh"
-use_package_session "$@"
-setup=$4
-program_dir=$5
-version=$6
+use_installer_session "$@"
 
 readonly max_size=$((2 * 1024 * 1024))
 starter_pid=

@@ -1,8 +1,17 @@
-# Sourced, after package_test_tools.sh and use_package_session, by the tests
-# of the installer: what an install leaves and how the tests run the
-# installer and the uninstaller. The callers set setup (the installer),
-# program_dir (the folder with the orlena.exe and Orlena.chm it carries) and
-# version.
+# Sourced, after package_test_tools.sh, by the tests of the installer: what
+# an install leaves and how the tests run the installer and the uninstaller.
+# The callers start with use_installer_session "$@".
+
+# use_installer_session SESSION_FILE LOCALE_DIR X11_PROBE SETUP PROGRAM_DIR
+# VERSION joins the package tests' Wine session and sets setup (the
+# installer), program_dir (the folder with the orlena.exe and Orlena.chm it
+# carries) and version.
+use_installer_session() {
+  use_package_session "$@"
+  setup=$4
+  program_dir=$5
+  version=$6
+}
 
 readonly title='Пасьянс "Орлены Вей"'
 readonly key="$uninstall_keys\\Orlena"
