@@ -20,10 +20,6 @@
 
 namespace {
 
-std::string SheetName(int scale) {
-    return scale == 2 ? "cards@2x.png" : "cards.png";
-}
-
 // Why the page has no sheet for `scale`.
 std::string SheetProblem(int scale) {
     std::string reason(256, '\0');
@@ -64,18 +60,19 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromPage(int scale) {
     int width = 0;
     int height = 0;
     if (orlena_sheet_decoded(scale, &width, &height) != 0) {
-        CheckSheetSize(width, height, scale, SheetName(scale));
+        CheckSheetSize(width, height, scale, SheetFileName(scale));
         std::vector<std::uint32_t> rgba(static_cast<std::size_t>(width) * height);
         orlena_sheet_copy_pixels(scale, rgba.data());
-        return std::make_unique<Native>(std::move(rgba), width, height, scale, SheetName(scale));
+        return std::make_unique<Native>(std::move(rgba), width, height, scale,
+                                        SheetFileName(scale));
     }
     const int size = orlena_sheet_size(scale);
     if (size <= 0) {
-        throw Exception(UnreadableSheetMessage(SheetName(scale), SheetProblem(scale), scale));
+        throw Exception(UnreadableSheetMessage(SheetFileName(scale), SheetProblem(scale), scale));
     }
     std::vector<std::uint8_t> png(static_cast<std::size_t>(size));
     orlena_sheet_copy(scale, png.data());
-    return std::make_unique<Native>(png, scale, SheetName(scale));
+    return std::make_unique<Native>(png, scale, SheetFileName(scale));
 }
 
 const TImageList::Native* TImageList::Native::SheetFor(int scale) const {

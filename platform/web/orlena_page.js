@@ -89,10 +89,6 @@ var LibraryOrlenaPage = {
 
     // ---- The window ----
 
-    formOf: function(form) {
-      return OrlenaPage.forms[form];
-    },
-
     // Keeps the whole window in the viewport: a narrower (or lower) viewport
     // scales it down, keeping its proportions; it is never cut off. Placed
     // at whole pixels, so that at scale 1 the canvas is not resampled.
