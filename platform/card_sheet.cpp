@@ -20,10 +20,6 @@ std::string SizeText(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
-bool SameCardSize(double first, double second) {
-    return CardWidthAt(first) == CardWidthAt(second) && CardHeightAt(first) == CardHeightAt(second);
-}
-
 // Weighted sums of the red, green and blue of some pixels.
 struct Channels {
     double red = 0;

@@ -30,6 +30,11 @@ inline int CardHeightAt(double ratio) {
     return static_cast<int>(std::lround(96 * ratio));
 }
 
+// Whether cards at these two ratios have the same size in device pixels.
+inline bool SameCardSize(double first, double second) {
+    return CardWidthAt(first) == CardWidthAt(second) && CardHeightAt(first) == CardHeightAt(second);
+}
+
 // The embedded file of the sheet drawn at `scale`: cards.png, cards@1.25x.png,
 // cards@1.5x.png, cards@1.75x.png, cards@2x.png.
 inline std::string SheetFileName(double scale) {

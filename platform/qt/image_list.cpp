@@ -65,27 +65,23 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromFile(const QString& 
 
 std::unique_ptr<TImageList::Native> TImageList::Native::Embedded(double ratio) {
     std::unique_ptr<Native> sheet(new Native());
-    sheet->embedded_ = true;
     sheet->PrepareFor(ratio);
     return sheet;
 }
 
-QSize TImageList::Native::PrepareFor(double ratio) const {
+void TImageList::Native::PrepareFor(double ratio) const {
     if (ratio != ratio_) {
-        if (embedded_) {
+        if (given_.isNull()) {
             const double scale = SheetScaleFor(ratio);
             Use(Read(CardSheetPath(scale), scale), scale, ratio);
         } else {
             Use(given_, scale_, ratio);
         }
     }
-    return QSize(CardWidthAt(ratio_), CardHeightAt(ratio_));
 }
 
 void TImageList::Native::Use(const QImage& drawn, double scale, double ratio) const {
-    const bool fits =
-        CardWidthAt(scale) == CardWidthAt(ratio) && CardHeightAt(scale) == CardHeightAt(ratio);
-    cells_ = fits ? drawn : ImageOf(FitSheet(PixelsOf(drawn), scale, ratio));
+    cells_ = SameCardSize(scale, ratio) ? drawn : ImageOf(FitSheet(PixelsOf(drawn), scale, ratio));
     scale_ = scale;
     ratio_ = ratio;
 }

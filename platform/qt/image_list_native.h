@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -26,27 +25,21 @@ public:
     static std::unique_ptr<Native> Embedded(double ratio);
 
     // Makes the cards ready at `ratio`, loading or fitting a sheet when the
-    // ratio is new; returns the size of a card in device pixels.
-    QSize PrepareFor(double ratio) const;
+    // ratio is new.
+    void PrepareFor(double ratio) const;
 
     // Draws image `index` with its top left corner at the logical point
     // (x, y), opaque, copied one to one at the ratio of the painter's
     // device, which clips it.
     void Draw(QPainter& painter, int x, int y, int index) const;
 
-    double Ratio() const { return ratio_; }
-    // The scale of the drawn sheet the cards come from.
-    double Scale() const { return scale_; }
-    // The sheet as the cards are copied from it, for tests.
-    const QImage& Cells() const { return cells_; }
-
 private:
     Native() = default;
     void Use(const QImage& drawn, double scale, double ratio) const;
 
-    // Kept only for a sheet given from outside; the embedded ones are read again.
+    // Kept only for a sheet given from outside (null for the embedded ones,
+    // which are read again).
     QImage given_;
-    bool embedded_ = false;
     mutable double scale_ = 1.0;
     mutable double ratio_ = 0.0;
     mutable QImage cells_;

@@ -64,14 +64,13 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromResource(int id, dou
 
 std::unique_ptr<TImageList::Native> TImageList::Native::Embedded(double ratio) {
     std::unique_ptr<Native> sheet(new Native());
-    sheet->embedded_ = true;
     sheet->PrepareFor(ratio);
     return sheet;
 }
 
 SIZE TImageList::Native::PrepareFor(double ratio) const {
     if (ratio != ratio_) {
-        if (embedded_) {
+        if (given_.pixels.empty()) {
             const double scale = SheetScaleFor(ratio);
             const std::string source = SheetFileName(scale);
             Use(Checked(DecodedResource(SheetResource(scale), scale, source), scale, source), scale,
@@ -89,9 +88,7 @@ void TImageList::Native::Use(const SheetPixels& drawn, double scale, double rati
         cells_.FinishGdiDrawing();
         std::copy(cells.pixels.begin(), cells.pixels.end(), cells_.Row(0));
     };
-    const bool fits =
-        CardWidthAt(scale) == CardWidthAt(ratio) && CardHeightAt(scale) == CardHeightAt(ratio);
-    if (fits) {
+    if (SameCardSize(scale, ratio)) {
         copy(drawn);
     } else {
         copy(FitSheet(drawn, scale, ratio));

@@ -37,9 +37,6 @@ public:
     // corner at (left, top) of `target`, in device pixels.
     void Draw(HDC target, int left, int top, int index) const;
 
-    double Ratio() const { return ratio_; }
-    // The scale of the drawn sheet the cards come from.
-    double Scale() const { return scale_; }
     // The sheet as the cards are copied from it, for tests.
     int SheetWidth() const { return cells_.Width(); }
     int SheetHeight() const { return cells_.Height(); }
@@ -49,9 +46,9 @@ private:
     Native() = default;
     void Use(const SheetPixels& drawn, double scale, double ratio) const;
 
-    // Kept only for a sheet given from outside; the embedded ones are read again.
+    // Kept only for a sheet given from outside (empty for the embedded ones,
+    // which are read again).
     SheetPixels given_;
-    bool embedded_ = false;
     mutable double scale_ = 1.0;
     mutable double ratio_ = 0.0;
     mutable BackBuffer cells_;
