@@ -1,7 +1,8 @@
 # The site of the web build: a folder of static files that plays from any
 # static server, also from a subfolder (every address in it is relative).
 #
-#   index.html, orlena.css, start.js   the page (platform/web/site)
+#   index.html, orlena.css             the page (platform/web/site), with
+#                                      start.js inside index.html
 #   orlena.js, orlena.wasm             the program
 #   cards.png, cards@2x.png            the card sheets, fetched for the ratio
 #

@@ -20,6 +20,16 @@ if (!pagesDir) {
 }
 
 const kLoads = 9;
+// A browser just started spends a second or two on its own start-up, its
+// built-in pages among them, on the same cores as the page; the loads that
+// are timed come after that, for the game and the baseline alike.
+const kBrowserStartUpMs = 2000;
+
+async function launchSettledBrowser() {
+  const browser = await launchBrowser();
+  await new Promise((resolve) => setTimeout(resolve, kBrowserStartUpMs));
+  return browser;
+}
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -97,7 +107,7 @@ async function load(page, url) {
 }
 
 async function paintTime(url) {
-  const browser = await launchBrowser();
+  const browser = await launchSettledBrowser();
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
@@ -111,7 +121,7 @@ async function paintTime(url) {
 // Repeated visits: one browser, the site in its caches (and the game's
 // service worker serving it).
 async function repeatedPaintTimes(url) {
-  const browser = await launchBrowser();
+  const browser = await launchSettledBrowser();
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });

@@ -92,16 +92,38 @@ var LibraryOrlenaPage = {
     // Keeps the whole window in the viewport: a narrower (or lower) viewport
     // scales it down, keeping its proportions; it is never cut off. Placed
     // at whole pixels, so that at scale 1 the canvas is not resampled.
+    // The window's outer size follows from its parts and the viewport's is
+    // known: the window is built without laying the page out in between,
+    // which would cost the first deal its time.
     placeWindow: function(f) {
-      // A hidden window is placed when it is shown: no layout before that.
+      // A hidden window is placed when it is shown.
       if (!f.root || f.root.hidden) return;
-      var width = f.root.offsetWidth, height = f.root.offsetHeight;
+      var width = f.clientWidth + 2 * f.border;
+      var height = f.clientHeight + 2 * f.border + f.captionHeight +
+          (f.menuBar.hidden ? 0 : f.menuBarHeight);
       if (!width || !height) return;
-      var room = document.documentElement;
-      var scale = Math.min(1, room.clientWidth / width, window.innerHeight / height);
+      var room = OrlenaPage.viewport();
+      var scale = Math.min(1, room.width / width, room.height / height);
       f.root.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
-      f.root.style.left = Math.max(0, Math.floor((room.clientWidth - width * scale) / 2)) + 'px';
-      f.root.style.top = Math.max(0, Math.floor((window.innerHeight - height * scale) / 2)) + 'px';
+      f.root.style.left = Math.max(0, Math.floor((room.width - width * scale) / 2)) + 'px';
+      f.root.style.top = Math.max(0, Math.floor((room.height - height * scale) / 2)) + 'px';
+    },
+
+    // The viewport's size in CSS pixels, read when the page is still empty
+    // and again whenever the viewport changes.
+    viewportSize: null,
+    viewport: function() {
+      if (!OrlenaPage.viewportSize) {
+        var read = function() {
+          OrlenaPage.viewportSize = {
+            width: document.documentElement.clientWidth,
+            height: window.innerHeight
+          };
+        };
+        read();
+        window.addEventListener('resize', read);
+      }
+      return OrlenaPage.viewportSize;
     },
 
     // The table coordinates under a pointer event, in client pixels.
@@ -540,10 +562,12 @@ var LibraryOrlenaPage = {
   // ---- The window ----
 
   orlena_form_create: function(form, border, captionHeight, menuBarHeight) {
-    var f = {clientWidth: 0, clientHeight: 0, presented: false};
+    var f = {clientWidth: 0, clientHeight: 0, presented: false, border: border,
+             captionHeight: captionHeight, menuBarHeight: menuBarHeight};
     OrlenaPage.forms[form] = f;
     if (!OrlenaPage.hasDocument()) return;
     var host = document.getElementById('orlena') || document.body;
+    OrlenaPage.viewport();
     f.root = OrlenaPage.element('div', 'window', host);
     f.root.hidden = true;
     f.root.style.setProperty('--border', border + 'px');
@@ -582,7 +606,8 @@ var LibraryOrlenaPage = {
     var text = UTF8ToString(caption);
     if (!f || !f.root) return;
     f.caption.textContent = text;
-    document.title = text;
+    // The page is named so already, unless the program says otherwise.
+    if (document.title !== text) document.title = text;
   },
 
   orlena_form_set_client_size: function(form, width, height, scale) {
@@ -628,11 +653,11 @@ var LibraryOrlenaPage = {
   // The page's screen is its viewport: the window and the boxes are
   // centred there.
   orlena_screen_width: function() {
-    return OrlenaPage.hasDocument() ? document.documentElement.clientWidth : 1024;
+    return OrlenaPage.hasDocument() ? OrlenaPage.viewport().width : 1024;
   },
 
   orlena_screen_height: function() {
-    return OrlenaPage.hasDocument() ? window.innerHeight : 768;
+    return OrlenaPage.hasDocument() ? OrlenaPage.viewport().height : 768;
   },
 
   // ---- Controls on the client area ----
