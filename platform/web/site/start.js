@@ -1,9 +1,9 @@
 // Starts the game. The site puts this script into index.html itself, ahead
 // of the style sheet, so that it runs as soon as the page begins to arrive:
-// it sets the program compiling and the card sheet for this screen decoding,
-// both off the main thread and at once, then loads the program's
-// JavaScript, which builds the window in <main id="orlena"> once the page,
-// its style sheet, the program and the sheet are all there.
+// it sets the program compiling and the card sheet for this screen decoding
+// (both preloaded by the page), off the main thread and at once, then loads
+// the program's JavaScript, which builds the window in <main id="orlena">
+// once the page, its style sheet, the program and the sheet are all there.
 'use strict';
 (() => {
   // The one thing the page shows the world: window.orlena.ready is
@@ -121,10 +121,17 @@
     }],
   }));
 
-  // The service worker keeps the site for playing offline. It fetches the
-  // whole site when it is first installed, which is left until the first
-  // deal is on the screen.
-  if ('serviceWorker' in navigator) {
-    ready.then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
-  }
+  // What makes the site an app that plays offline waits for the first
+  // deal to be on the screen: the app manifest, whose icons the browser
+  // fetches and decodes, and the service worker, which fetches the whole
+  // site when it is first installed.
+  ready.then(() => {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+  });
 })();
