@@ -22,6 +22,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(ORLENA_BACKEND web CACHE STRING "Window system backend: qt, win32 or web")
 
 # C++ exceptions as JavaScript ones: WebAssembly's own exceptions cannot be
-# combined with ASYNCIFY, which the page's modal boxes need.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+# combined with ASYNCIFY, which the page's modal boxes need. Bulk memory
+# makes memset and memcpy single instructions that run at memory speed from
+# the first call on (every browser of the last years has it), which the
+# pictures of the first deal are filled and copied with.
+set(CMAKE_C_FLAGS_INIT "-mbulk-memory")
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -mbulk-memory")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -mbulk-memory")

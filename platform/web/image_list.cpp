@@ -13,6 +13,9 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+// The page runs the program on one thread: its failure reason needs no
+// thread-local storage, which needs atomics in WebAssembly.
+#define STBI_NO_THREAD_LOCALS
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR

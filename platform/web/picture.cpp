@@ -2,9 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
+
+// Sets `count` pixels from `first` on to `pixel`: a few one by one, the rest
+// by copying those already set, doubling each time. A copy runs at memory
+// speed, a loop of stores does not before the browser has optimised it,
+// which it has not yet while the first deal is drawn.
+void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel) {
+    std::size_t done = std::min<std::size_t>(count, 16);
+    std::fill(first, first + done, pixel);
+    while (done < count) {
+        const std::size_t chunk = std::min(done, count - done);
+        std::memcpy(first + done, first, chunk * sizeof(std::uint32_t));
+        done += chunk;
+    }
+}
 
 // The first and last column of a row's run of pixels; first > last when
 // there are none.
@@ -32,8 +47,8 @@ Span EllipseSpan(double cx, double cy, double a, double b, double py, int width)
 void Picture::Resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                   PixelOf(0));
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    FillPixels(pixels_.data(), pixels_.size(), PixelOf(0));
 }
 
 void Picture::Adopt(std::vector<std::uint32_t> pixels, int width, int height) {
@@ -47,8 +62,7 @@ void Picture::FillSpan(int y, int left, int right, std::uint32_t pixel) {
     left = std::max(left, 0);
     right = std::min(right, width_);
     if (left >= right) return;
-    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(left, y)),
-              pixels_.begin() + static_cast<std::ptrdiff_t>(Index(right, y)), pixel);
+    FillPixels(pixels_.data() + Index(left, y), static_cast<std::size_t>(right - left), pixel);
 }
 
 void Picture::Fill(int left, int top, int right, int bottom, TColor color) {

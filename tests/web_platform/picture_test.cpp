@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,30 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, PictureFill,
                                          FillCase{8, 6, 100, 100, 4},
                                          FillCase{-2147483647, 0, 2147483647, 1, 10},
                                          FillCase{5, 5, 2, 2, 0}, FillCase{10, 0, 20, 8, 0}));
+
+// Long runs are filled in doubling copies of their start: every length
+// ends exactly where it should, whatever its size against the copies.
+TEST(Picture, LongRunsAreFilledExactly) {
+    for (const int length : {15, 16, 17, 31, 32, 33, 100, 703, 1000}) {
+        Picture picture = Blank(1010, 2);
+        picture.Fill(3, 1, 3 + length, 2, kRed);
+        EXPECT_EQ(CountOf(picture, kRed), length) << length;
+        EXPECT_EQ(picture.Pixel(2, 1), Picture::PixelOf(clWhite)) << length;
+        EXPECT_EQ(picture.Pixel(3, 1), Picture::PixelOf(kRed)) << length;
+        EXPECT_EQ(picture.Pixel(2 + length, 1), Picture::PixelOf(kRed)) << length;
+        EXPECT_EQ(picture.Pixel(3 + length, 1), Picture::PixelOf(clWhite)) << length;
+    }
+}
+
+// A new or resized picture is opaque black throughout until drawn on.
+TEST(Picture, ResizedPictureIsOpaqueBlack) {
+    Picture picture;
+    for (const auto& [width, height] : {std::pair{1, 1}, {7, 3}, {704, 444}, {33, 1}}) {
+        picture.Resize(width, height);
+        EXPECT_EQ(CountOf(picture, clBlack), width * height) << width << " x " << height;
+        picture.Fill(0, 0, width, height, kGreen);
+    }
+}
 
 // A spark: filled inside, outlined in black, within its square and the same
 // from every side.
