@@ -22,11 +22,12 @@ if (!pagesDir) {
 const kLoads = 9;
 // A browser just started spends a second or two on its own start-up, its
 // built-in pages among them, on the same cores as the page; the loads that
-// are timed come after that, for the game and the baseline alike.
+// are timed come after that, for the game and the baseline alike, and the
+// driver watches none of their requests.
 const kBrowserStartUpMs = 2000;
 
 async function launchSettledBrowser() {
-  const browser = await launchBrowser();
+  const browser = await launchBrowser({ network: false });
   await new Promise((resolve) => setTimeout(resolve, kBrowserStartUpMs));
   return browser;
 }

@@ -85,10 +85,13 @@ export function findDeal(mode, seconds) {
   return JSON.parse(output);
 }
 
-export async function launchBrowser() {
+// `network: false` leaves the browser's network events unwatched, which
+// costs the page time with every request it makes (for timing pages).
+export async function launchBrowser({ network = true } = {}) {
   return puppeteer.launch({
     executablePath: chromium,
     headless: true,
+    networkEnabled: network,
     args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--no-default-browser-check"],
   });
 }
