@@ -36,9 +36,17 @@ void TForm::Native::SetCaption(const std::string& caption) {
 void TForm::Native::SetClientSize(int width, int height) {
     clientWidth_ = width < 0 ? 0 : width;
     clientHeight_ = height < 0 ? 0 : height;
-    picture_.Resize(clientWidth_ * scale_, clientHeight_ * scale_);
+    // A hidden window's picture takes its size when the window is shown:
+    // the sizes it passes through while it is built cost no pictures.
+    if (visible_) SizePicture();
     orlena_form_set_client_size(&form_, clientWidth_, clientHeight_, scale_);
     Invalidate();
+}
+
+void TForm::Native::SizePicture() {
+    const int width = clientWidth_ * scale_;
+    const int height = clientHeight_ * scale_;
+    if (picture_.Width() != width || picture_.Height() != height) picture_.Resize(width, height);
 }
 
 void TForm::Native::PixelRatioChanged() {
@@ -55,6 +63,7 @@ int TForm::Native::OuterHeight() const {
 void TForm::Native::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
+    if (visible) SizePicture();
     orlena_form_set_visible(&form_, visible ? 1 : 0);
     if (visible) RepaintNow();
 }

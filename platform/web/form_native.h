@@ -59,6 +59,7 @@ public:
 private:
     enum class Drawing { Idle, PaintCycle };
 
+    void SizePicture();
     void RenderFrame();
     void Present();
     void ScheduleFlush();

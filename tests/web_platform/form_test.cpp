@@ -61,7 +61,8 @@ protected:
 }  // namespace
 
 // The picture is composed at the device ratio the page reports (1 under
-// node): a paint fills it with the form colour and runs OnPaint.
+// node), at the size the form has when it is shown: a paint fills it with
+// the form colour and runs OnPaint.
 TEST_F(WebForm, ShowPaintsColourAndOnPaint) {
     int paints = 0;
     form.OnPaint = [&] {
@@ -72,10 +73,14 @@ TEST_F(WebForm, ShowPaintsColourAndOnPaint) {
     form.Show();
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(form.GetNative().Shown().Width(), 100);
+    EXPECT_EQ(form.GetNative().Shown().Height(), 80);
     EXPECT_EQ(Shown(form, 0, 0), Picture::PixelOf(kTable));
     EXPECT_EQ(Shown(form, 15, 15), Picture::PixelOf(kRed));
     form.Repaint();
     EXPECT_EQ(paints, 2);
+    // A shown form's picture follows its size at once.
+    form.SetClientHeight(30);
+    EXPECT_EQ(form.GetNative().Shown().Height(), 30);
 }
 
 // Drawing outside a paint stays in the picture until a paint is asked for; a
