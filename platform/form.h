@@ -26,6 +26,12 @@ enum class TPosition { poDesigned, poDesktopCenter };
 // OnPaint. Child controls (status bar, labels) lie on top of the picture.
 class TForm {
 public:
+    // A new form: a client area of this size in the light grey of buttons
+    // and dialogs.
+    static constexpr int kInitialClientWidth = 320;
+    static constexpr int kInitialClientHeight = 240;
+    static constexpr TColor kButtonFaceColor = 0xF0F0F0;
+
     explicit TForm(TApplication& owner);
     virtual ~TForm();
     TForm(const TForm&) = delete;
@@ -102,7 +108,7 @@ private:
     TApplication& owner_;
     std::unique_ptr<Native> native_;
     TCanvas canvas_;
-    TColor color_;
+    TColor color_ = kButtonFaceColor;
     TPosition position_ = TPosition::poDesigned;
     bool doubleBuffered_ = false;
     bool shownBefore_ = false;

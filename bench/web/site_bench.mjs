@@ -107,13 +107,18 @@ async function load(page, url) {
   );
 }
 
+// A page of `browser` that notes when its deal (or green canvas) is painted.
+async function timedPage(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+  await page.evaluateOnNewDocument(notePaint);
+  return page;
+}
+
 async function paintTime(url) {
   const browser = await launchSettledBrowser();
   try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
-    await page.evaluateOnNewDocument(notePaint);
-    return await load(page, url);
+    return await load(await timedPage(browser), url);
   } finally {
     await browser.close();
   }
@@ -124,9 +129,7 @@ async function paintTime(url) {
 async function repeatedPaintTimes(url) {
   const browser = await launchSettledBrowser();
   try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
-    await page.evaluateOnNewDocument(notePaint);
+    const page = await timedPage(browser);
     await load(page, url);
     await page.evaluate(async () => {
       if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;

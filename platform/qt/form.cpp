@@ -11,16 +11,6 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/screen.h"
 
-namespace {
-
-// The colour of a form that has not been given one: the light grey of
-// buttons and dialogs.
-constexpr TColor kButtonFaceColor = 0xF0F0F0;
-constexpr int kInitialClientWidth = 320;
-constexpr int kInitialClientHeight = 240;
-
-}  // namespace
-
 TForm::Native::Native(TForm& form)
     : window_(std::make_unique<FormWindow>(form)),
       surface_(new ClientSurface(form, window_.get())) {
@@ -58,10 +48,7 @@ void TForm::Native::UpdateWindowSize() const {
 }
 
 TForm::TForm(TApplication& owner)
-    : owner_(owner),
-      native_(std::make_unique<Native>(*this)),
-      canvas_(*this),
-      color_(kButtonFaceColor) {}
+    : owner_(owner), native_(std::make_unique<Native>(*this)), canvas_(*this) {}
 
 TForm::~TForm() = default;
 

@@ -8,16 +8,6 @@
 #include "platform/web/page.h"
 #include "platform/web/picture_scale.h"
 
-namespace {
-
-// The colour of a form that has not been given one: the light grey of
-// buttons and dialogs.
-constexpr TColor kButtonFaceColor = 0xF0F0F0;
-constexpr int kInitialClientWidth = 320;
-constexpr int kInitialClientHeight = 240;
-
-}  // namespace
-
 TForm::Native::Native(TForm& form)
     : form_(form), scale_(PictureScaleFor(orlena_device_pixel_ratio())) {
     orlena_form_create(&form_, kBorder, kCaptionHeight, kMenuBarHeight);
@@ -117,10 +107,7 @@ void TForm::Native::ScheduleFlush() {
 }
 
 TForm::TForm(TApplication& owner)
-    : owner_(owner),
-      native_(std::make_unique<Native>(*this)),
-      canvas_(*this),
-      color_(kButtonFaceColor) {}
+    : owner_(owner), native_(std::make_unique<Native>(*this)), canvas_(*this) {}
 
 TForm::~TForm() = default;
 

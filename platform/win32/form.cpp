@@ -11,10 +11,6 @@
 
 namespace {
 
-// The colour of a form that has not been given one: the light grey of
-// buttons and dialogs.
-constexpr TColor kButtonFaceColor = 0xF0F0F0;
-
 RECT WindowRect(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -46,10 +42,7 @@ LogicalDesktop DesktopAt(UINT dpi) {
 }  // namespace
 
 TForm::TForm(TApplication& owner)
-    : owner_(owner),
-      native_(std::make_unique<Native>(*this)),
-      canvas_(*this),
-      color_(kButtonFaceColor) {
+    : owner_(owner), native_(std::make_unique<Native>(*this)), canvas_(*this) {
     // Sized once the colour is known, which the new picture is filled with.
     native_->UpdateWindowSize();
 }

@@ -25,9 +25,6 @@ constexpr DWORD kFormExStyle = 0;
 constexpr UINT kFlushMessage = WM_APP + 1;
 constexpr UINT kFirstPaintMessage = WM_APP + 2;
 
-constexpr int kInitialClientWidth = 320;
-constexpr int kInitialClientHeight = 240;
-
 bool Intersects(const RECT& a, const RECT& b) {
     RECT common;
     return IntersectRect(&common, &a, &b) != FALSE;
@@ -47,8 +44,8 @@ void RegisterFormWindowClass() {
 TForm::Native::Native(TForm& form)
     : form_(form),
       dpi_(kLogicalDpi),
-      clientWidth_(kInitialClientWidth),
-      clientHeight_(kInitialClientHeight) {
+      clientWidth_(TForm::kInitialClientWidth),
+      clientHeight_(TForm::kInitialClientHeight) {
     RegisterFormWindowClass();
     // Hidden until Show, so that its sizes can be read before it appears.
     Create(kFormClassName, kFormStyle, kFormExStyle, CW_USEDEFAULT, CW_USEDEFAULT, nullptr);
