@@ -124,21 +124,31 @@ async function paintTime(url) {
   }
 }
 
-// Repeated visits: one browser, the site in its caches (and the game's
-// service worker serving it).
-async function repeatedPaintTimes(url) {
-  const browser = await launchSettledBrowser();
+// Repeated visits: a browser for each page, the site in its caches (and the
+// game's service worker serving it); the pages' loads alternate, so that
+// both meet the same state of the machine.
+async function repeatedPaintTimes(urls) {
+  const browsers = [];
   try {
-    const page = await timedPage(browser);
-    await load(page, url);
-    await page.evaluate(async () => {
-      if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
-    });
-    const times = [];
-    for (let i = 0; i < kLoads; ++i) times.push(await load(page, url));
+    const pages = [];
+    for (const url of urls) {
+      const browser = await launchSettledBrowser();
+      browsers.push(browser);
+      pages.push(await timedPage(browser));
+    }
+    for (const [i, page] of pages.entries()) {
+      await load(page, urls[i]);
+      await page.evaluate(async () => {
+        if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
+      });
+    }
+    const times = urls.map(() => []);
+    for (let round = 0; round < kLoads; ++round) {
+      for (const [i, page] of pages.entries()) times[i].push(await load(page, urls[i]));
+    }
     return times;
   } finally {
-    await browser.close();
+    for (const browser of browsers) await browser.close();
   }
 }
 
@@ -170,8 +180,9 @@ async function startUp() {
     const first = report("first visit: first painted deal", game);
     const green = report("first visit: green canvas baseline", baseline);
     console.log(`first visit: difference ${(first - green).toFixed(1)} ms`);
-    const again = report("repeated visit: first painted deal", await repeatedPaintTimes(site.url));
-    const greenAgain = report("repeated visit: green canvas", await repeatedPaintTimes(baselineUrl));
+    const [gameAgain, baselineAgain] = await repeatedPaintTimes([site.url, baselineUrl]);
+    const again = report("repeated visit: first painted deal", gameAgain);
+    const greenAgain = report("repeated visit: green canvas", baselineAgain);
     console.log(`repeated visit: difference ${(again - greenAgain).toFixed(1)} ms`);
   } finally {
     await site.close();
