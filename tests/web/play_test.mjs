@@ -1,7 +1,8 @@
 // The game in the page as a player meets it: the first deal of a known start
 // time drawn from the card sheet of the screen's pixel ratio, pixel for
 // pixel; a click on the pile draws its top card; the card-back menu turns
-// the pile over to another back; nothing is kept in the browser.
+// the pile over to another back; nothing is kept in the browser; a card
+// sheet that cannot be had ends the start with the reason.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -20,6 +21,7 @@ import {
   kPileClick,
   kTitle,
   launchBrowser,
+  openDialog,
   openGame,
   pilePlace,
   sheet,
@@ -183,3 +185,40 @@ test("a page where nothing moves asks for no frames and no timers", async () => 
   assert.equal(later - settled, 1, "frames or timers asked for while nothing moves");
   await page.close();
 });
+
+// A card sheet that cannot be had ends the start: the exception box says
+// why, the window is never shown, and the page offers a new start.
+const spoiltSheets = [
+  ["missing", (request) => request.respond({ status: 404, body: "not found" }), /\(HTTP 404/],
+  [
+    "not a picture",
+    (request) => request.respond({ status: 200, contentType: "image/png", body: "not a PNG" }),
+    /\(.+\); expected a picture of \d+ x \d+ pixels\./,
+  ],
+];
+for (const [what, answer, reason] of spoiltSheets) {
+  test(`a card sheet that is ${what} is reported and no window is shown`, async () => {
+    // A first visit: no service worker of an earlier test answers for it.
+    const visit = await browser.createBrowserContext();
+    const page = await visit.newPage();
+    const uncaught = [];
+    page.on("pageerror", (error) => uncaught.push(error.message));
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await page.setRequestInterception(true);
+    page.on("request", (request) =>
+      request.url().endsWith("/cards.png") ? answer(request) : request.continue(),
+    );
+    await page.goto(server.url, { waitUntil: "domcontentloaded" });
+    const dialog = await openDialog(page);
+    assert.equal(dialog.name, kTitle);
+    assert.match(dialog.text, /Cannot read the card images from "cards\.png" /);
+    assert.match(dialog.text, reason);
+    const shown = () => page.$$eval(".window", (windows) => windows.some((w) => !w.hidden));
+    assert.equal(await shown(), false, "a window was shown without its cards");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#ended", { visible: true });
+    assert.equal(await shown(), false);
+    assert.deepEqual(uncaught, []);
+    await visit.close();
+  });
+}
