@@ -79,12 +79,22 @@ function expectDeal(picture, back) {
 }
 
 // At ratio 1 the table is the 1x sheet's cells; from 1.5 up the 2x sheet's.
-for (const ratio of [1, 1.5, 2]) {
-  test(`the first deal is drawn from the sheet of its ratio at device pixel ratio ${ratio}`, async () => {
+// A browser without an image decoder has the sheet's pixels read back from
+// a canvas.
+for (const { ratio, decoder = true } of [
+  { ratio: 1 },
+  { ratio: 1.5 },
+  { ratio: 2 },
+  { ratio: 1, decoder: false },
+]) {
+  const how = decoder ? "" : " without an image decoder";
+  test(`the first deal is drawn from the sheet of its ratio at device pixel ratio ${ratio}${how}`, async () => {
     const page = await openGame(browser, server.url, {
       seconds: kSeconds,
       viewport: { deviceScaleFactor: ratio },
+      beforeScripts: decoder ? undefined : () => delete window.ImageDecoder,
     });
+    assert.equal(await page.evaluate(() => typeof ImageDecoder), decoder ? "function" : "undefined");
     assert.equal(await page.title(), kTitle);
     const picture = await tablePicture(page);
     if (ratio === 1.5) {

@@ -23,9 +23,46 @@
   const sheetProblems = {};
 
   // The PNG's own pixels as RGBA rows, exactly as stored: no colour
-  // management, no premultiplied alpha.
+  // management, no premultiplied alpha. Settles with undefined when the
+  // browser cannot decode it.
   async function decode(png) {
-    const bitmap = await createImageBitmap(png,
+    const decoded = await decodeToRgba(png).catch(() => undefined);
+    return decoded ?? decodeOnCanvas(png).catch(() => undefined);
+  }
+
+  // An image decoder hands the frame over as RGBA directly, with no canvas
+  // and no second copy. Settles with undefined where there is none, or
+  // where its frames cannot be copied out as RGBA: copyTo's `format` is
+  // newer than the decoder, and a browser that does not know it never
+  // reads it.
+  async function decodeToRgba(png) {
+    if (typeof ImageDecoder !== 'function') return undefined;
+    const decoder = new ImageDecoder({data: png, type: 'image/png',
+        premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+    try {
+      const {image} = await decoder.decode();
+      try {
+        const width = image.displayWidth;
+        const height = image.displayHeight;
+        const data = new Uint8ClampedArray(width * height * 4);
+        let converted = false;
+        await image.copyTo(data, {
+          get format() {
+            converted = true;
+            return 'RGBA';
+          },
+        });
+        return converted ? {width, height, data} : undefined;
+      } finally {
+        image.close();
+      }
+    } finally {
+      decoder.close();
+    }
+  }
+
+  async function decodeOnCanvas(png) {
+    const bitmap = await createImageBitmap(new Blob([png]),
         {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
     const {width, height} = bitmap;
     const canvas = typeof OffscreenCanvas === 'function' ?
@@ -47,16 +84,13 @@
     fetching[scale] ??= fetch(scale === 2 ? 'cards@2x.png' : 'cards.png')
         .then((response) => {
           if (!response.ok) throw new Error(`HTTP ${response.status} ${response.statusText}`.trim());
-          return response.blob();
+          return response.arrayBuffer();
         })
         .then(async (png) => {
-          const [bytes, pixels] = await Promise.all([
-            png.arrayBuffer(),
-            // When the browser cannot decode it, the program decodes the
-            // bytes and says what is wrong with them.
-            decode(png).catch(() => undefined),
-          ]);
-          sheets[scale] = bytes;
+          // When the browser cannot decode it, the program decodes the
+          // bytes and says what is wrong with them.
+          const pixels = await decode(png);
+          sheets[scale] = png;
           if (pixels) sheetPixels[scale] = pixels;
         }, (error) => {
           sheetProblems[scale] = error.message;
