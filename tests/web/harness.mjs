@@ -149,7 +149,11 @@ export function expectNoErrors(page) {
 
 // Opens the game with its clock at `seconds` and waits for the first deal.
 // `beforeScripts` runs in the page before any of its own scripts.
-export async function openGame(browser, url, { seconds, viewport, touch = false, beforeScripts } = {}) {
+export async function openGame(
+  browser,
+  url,
+  { seconds, viewport, touch = false, beforeScripts } = {},
+) {
   const page = watchErrors(await browser.newPage());
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   await page.setViewport({
