@@ -88,13 +88,15 @@ for (const { ratio, decoder = true } of [
   { ratio: 1, decoder: false },
 ]) {
   const how = decoder ? "" : " without an image decoder";
-  test(`the first deal is drawn from the sheet of its ratio at device pixel ratio ${ratio}${how}`, async () => {
+  const what = `the first deal is drawn from the sheet of its ratio at pixel ratio ${ratio}${how}`;
+  test(what, async () => {
     const page = await openGame(browser, server.url, {
       seconds: kSeconds,
       viewport: { deviceScaleFactor: ratio },
       beforeScripts: decoder ? undefined : () => delete window.ImageDecoder,
     });
-    assert.equal(await page.evaluate(() => typeof ImageDecoder), decoder ? "function" : "undefined");
+    const decoderType = await page.evaluate(() => typeof ImageDecoder);
+    assert.equal(decoderType, decoder ? "function" : "undefined");
     assert.equal(await page.title(), kTitle);
     const picture = await tablePicture(page);
     if (ratio === 1.5) {
