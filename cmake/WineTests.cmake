@@ -28,10 +28,16 @@ endfunction()
 
 orlena_add_wine_session(wine_session ${wine_session_file})
 
+# A test that would run programs of a kind this machine cannot run (32-bit
+# ones, on a machine that runs no 32-bit code) says why and ends with this
+# code, which ctest reports as skipped (see open_wine_session).
+set(ORLENA_WINE_SKIP_RETURN_CODE 77)
+
 # orlena_add_wine_test(name command...) adds a test whose program, a target
 # of this build, runs under Wine in the session.
 function(orlena_add_wine_test name)
   add_test(NAME ${name} COMMAND ${ARGN})
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_session TIMEOUT 600
-                                          LABELS wine)
+                                          LABELS wine
+                                          SKIP_RETURN_CODE ${ORLENA_WINE_SKIP_RETURN_CODE})
 endfunction()

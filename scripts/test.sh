@@ -26,6 +26,18 @@ stage() {
   return 0
 }
 
+# Tests that cannot run on this machine (the 32-bit Windows programs, where
+# it runs no 32-bit code) end as skipped after printing "skipped: REASON";
+# their count and reasons come in the last lines.
+skipped=()
+note_skipped() {
+  local log=$1/Testing/Temporary/LastTest.log line
+  [[ -f "$log" ]] || return 0
+  while read -r line; do
+    skipped+=("$(printf '%s: %s' "$stage_name" "$line")")
+  done < <(sed -n 's/^skipped: //p' "$log" | sort | uniq -c | sed 's/^ *\([0-9]*\) /\1 tests skipped, /')
+}
+
 stage "Release build with warnings as errors"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON
 cmake --build build/test --parallel "$jobs"
@@ -47,6 +59,7 @@ cmake -S . -B build/win64 --toolchain cmake/toolchain-mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON
 cmake --build build/win64 --parallel "$jobs"
 ctest --test-dir build/win64 --output-on-failure --parallel "$jobs"
+note_skipped build/win64
 
 # The 32-bit program, as the game first ran. The benchmarks ran in the
 # 64-bit build.
@@ -55,6 +68,7 @@ cmake -S . -B build/win32 --toolchain cmake/toolchain-mingw-w64-i686.cmake \
   -DCMAKE_BUILD_TYPE=Release -DORLENA_WERROR=ON -DORLENA_BUILD_BENCH=OFF
 cmake --build build/win32 --parallel "$jobs"
 ctest --test-dir build/win32 --output-on-failure --parallel "$jobs"
+note_skipped build/win32
 
 # The site as scripts/web.sh builds it, with the tests: the game and
 # fireworks suites as WebAssembly under node (label node), and the tests of
@@ -67,3 +81,6 @@ ctest --test-dir build/web --output-on-failure --parallel "$jobs"
 stage ""
 echo "== All tests passed"
 printf '%s\n' "${stage_times[@]}"
+if ((${#skipped[@]})); then
+  printf 'Skipped in %s\n' "${skipped[@]}"
+fi

@@ -16,7 +16,7 @@ artifacts=$5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../support/wine_tools.sh"
 source "$here/played_window.sh"
-read_wine_session "$session_file"
+open_wine_session "$session_file" || exit 1
 
 readonly title='Пасьянс "Орлены Вей"'
 readonly card_width=71 card_height=96 back_6=41

@@ -7,7 +7,8 @@
 #          running for the tests and starts a private Xvfb for their windows.
 #          SESSION_FILE records all of it for wine_run.sh and for stop, and
 #          that the session's programs are BITS-bit ones, 64 (the default)
-#          or 32.
+#          or 32. Where this machine cannot run programs of that kind, it
+#          records why and starts nothing: the tests then skip themselves.
 #   stop   ends the wineserver, its Wine processes and the Xvfb of the session
 #          in SESSION_FILE, and removes its folder and SESSION_FILE.
 set -euo pipefail
@@ -73,6 +74,17 @@ start_session() {
     export WINEPREFIX=$WINE_SESSION_DIR/prefix
     use_wine_session_dir
     XVFB_PID=
+    WINE_SKIP_REASON=
+    if [[ "$bits" == 32 ]]; then
+        local probed=0
+        WINE_SKIP_REASON=$(probe_wine_loader) || probed=$?
+        ((probed != 2)) || fail "the Wine loader for 32-bit programs does not start"
+        if ((probed == 1)); then
+            write_wine_session "$session_file"
+            echo "No Wine session: $WINE_SKIP_REASON; the tests that run its programs are skipped"
+            return 0
+        fi
+    fi
     write_wine_session "$session_file"
 
     start_private_xvfb "$WINE_SESSION_DIR" || fail "Xvfb did not start"

@@ -41,13 +41,44 @@ export WINEDEBUG=-all
 # entries made for its programs.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
+# The exit code of a test whose programs this machine cannot run; every Wine
+# test has it as its SKIP_RETURN_CODE, so ctest reports the test as skipped.
+readonly wine_skip_code=77
+
+# probe_wine_loader: whether this machine runs the loader of WINE_BITS-bit
+# programs at all. Some machines run no 32-bit code (their kernel or virtual
+# machine refuses every i386 program with "Exec format error"), so wine32's
+# loader cannot start there. Prints the reason and returns 1 when the machine
+# refuses it; any other failure of the loader is an error (status 2), not a
+# reason to skip. ORLENA_ASSUME_NO_32BIT=1 makes the probe answer no for
+# 32-bit programs, to show what such a machine does.
+probe_wine_loader() {
+    if [[ "$WINE_BITS" == 32 && "${ORLENA_ASSUME_NO_32BIT:-}" == 1 ]]; then
+        echo "ORLENA_ASSUME_NO_32BIT=1 says this machine cannot run 32-bit programs"
+        return 1
+    fi
+    local output status=0
+    # Started by bash itself: execvp, as in timeout, would hand a program the
+    # kernel refuses to /bin/sh as a script instead of reporting it.
+    output=$(timeout 60 bash -c '"$0" --version' "$WINE" 2>&1 </dev/null) || status=$?
+    ((status == 0)) && return 0
+    if ((status == 126)) && [[ "$output" == *"Exec format error"* ]]; then
+        echo "this machine cannot run $WINE_BITS-bit programs ($WINE: Exec format error)"
+        return 1
+    fi
+    echo "error: $WINE --version failed with status $status: $output" >&2
+    return 2
+}
+
 # write_wine_session FILE records WINE_SESSION_DIR, WINEPREFIX, DISPLAY,
-# XVFB_PID and WINE_BITS; it replaces FILE whole, so a reader never sees
-# half of it.
+# XVFB_PID, WINE_BITS and WINE_SKIP_REASON (why the session's programs cannot
+# run here, empty when they can); it replaces FILE whole, so a reader never
+# sees half of it.
 write_wine_session() {
     local file=$1
     {
         printf 'WINE_BITS=%q\n' "$WINE_BITS"
+        printf 'WINE_SKIP_REASON=%q\n' "${WINE_SKIP_REASON:-}"
         printf 'WINE_SESSION_DIR=%q\n' "${WINE_SESSION_DIR:-}"
         printf 'WINEPREFIX=%q\n' "${WINEPREFIX:-}"
         printf 'DISPLAY=%q\n' "${DISPLAY:-}"
@@ -60,7 +91,7 @@ write_wine_session() {
 # recorded, and keeps Wine inside the session folder (see use_wine_session_dir).
 read_wine_session() {
     local file=$1
-    WINE_SESSION_DIR='' WINEPREFIX='' DISPLAY='' XVFB_PID='' WINE_BITS=64
+    WINE_SESSION_DIR='' WINEPREFIX='' DISPLAY='' XVFB_PID='' WINE_BITS=64 WINE_SKIP_REASON=''
     # shellcheck source=/dev/null
     source "$file"
     export WINEPREFIX DISPLAY
@@ -83,7 +114,8 @@ expect_arguments() {
 
 # open_wine_session FILE reads the session that wine_session.sh started into
 # FILE (see read_wine_session); returns 1 with a message on stderr when there
-# is none or its prefix is gone.
+# is none or its prefix is gone. Where the session's programs cannot run on
+# this machine, it says why and ends the script with wine_skip_code.
 open_wine_session() {
     if [[ ! -f "$1" ]]; then
         echo "error: no Wine session in $1; the ctest fixture test wine_session_start" \
@@ -91,6 +123,10 @@ open_wine_session() {
         return 1
     fi
     read_wine_session "$1"
+    if [[ -n "$WINE_SKIP_REASON" ]]; then
+        echo "skipped: $WINE_SKIP_REASON"
+        exit "$wine_skip_code"
+    fi
     if [[ ! -d "$WINEPREFIX" ]]; then
         echo "error: the Wine prefix $WINEPREFIX of $1 is gone" >&2
         return 1

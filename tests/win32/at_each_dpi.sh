@@ -12,6 +12,7 @@ session=$1
 program=$2
 filter=$3
 shift 3
+open_wine_session "$session" || exit 1
 
 for dpi in "$@"; do
     echo "== at $dpi DPI"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The portable ZIP as a player uses it: unpacked on drive C: into a folder
+# The portable ZIP as a player uses it (zip_contents_test.sh checks what it
+# holds): unpacked on drive C: into a folder
 # whose name has Cyrillic letters and blanks, its orlena.exe started there,
 # Help > Rules chosen through the window's menu, and the window closed as a
 # window manager closes it, with exit code 0.
@@ -29,7 +30,6 @@ ansi_code_page=${6:-CP1251}
 wine_in_locale "$locale"
 
 readonly title='Пасьянс "Орлены Вей"'
-readonly max_size=$((2 * 1024 * 1024))
 folder=$(basename "$zip" .zip)
 games='C:\Игры и пасьянсы'
 unpacked="$WINEPREFIX/drive_c/Игры и пасьянсы"
@@ -42,13 +42,6 @@ cleanup() {
   rm -rf "$unpacked" "$log"
 }
 trap cleanup EXIT
-
-size=$(stat -c %s "$zip") || fail "no ZIP $zip"
-((size <= max_size)) || fail "the ZIP has $size bytes, more than $max_size"
-
-entries=$(cmake -E tar tf "$zip" | sort) || fail "cannot list $zip"
-expected=$(printf '%s\n' "$folder/" "$folder/"{COPYING.txt,Orlena.chm,README.txt,orlena.exe} | sort)
-[[ "$entries" == "$expected" ]] || fail "the ZIP holds"$'\n'"$entries"$'\n'"instead of"$'\n'"$expected"
 
 mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip") || fail "cannot unpack $zip into $unpacked"
