@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <ostream>
+#include <string>
 
 #include "platform/card_sheet.h"
 #include "resources/resource_paths.h"
@@ -31,24 +33,52 @@ QStringList GeneratedFiles() {
     return files;
 }
 
+// One processor the generator draws on: this machine's own, or a model that
+// qemu-x86_64 emulates. Qt chooses its drawing code by the processor's
+// features (plain x86-64, SSE4.2, AVX2 with FMA), so the committed pictures
+// must come out of each of them alike.
+struct Processor {
+    const char* name;
+    const char* qemuModel;  // empty: this machine, no emulator
+};
+
+void PrintTo(const Processor& processor, std::ostream* out) {
+    *out << processor.name;
+}
+
+class CardArtGenerator : public testing::TestWithParam<Processor> {};
+
 // The committed pictures are exactly what the generator draws, so anyone who
 // changes the art regenerates them (target card_sheets) and nobody edits
 // them by hand.
-TEST(CardArtGenerator, ReproducesTheCommittedPicturesByteForByte) {
+TEST_P(CardArtGenerator, ReproducesTheCommittedPicturesByteForByte) {
     const QString font = QStringLiteral(ORLENA_CARD_FONT);
     if (!QFileInfo::exists(font)) {
         GTEST_SKIP() << "the pinned font " << ORLENA_CARD_FONT
                      << " is absent (package fonts-liberation2), so the indexes cannot be drawn";
     }
+    QString program = QStringLiteral(ORLENA_CARD_ART_EXE);
+    QStringList arguments = {QStringLiteral("--font"), font, QStringLiteral("--out")};
+    const QString qemuModel = QString::fromLatin1(GetParam().qemuModel);
+    if (!qemuModel.isEmpty()) {
+        const QString qemu = QStringLiteral(ORLENA_QEMU_X86_64);
+        ASSERT_TRUE(QFileInfo(qemu).isExecutable())
+            << "no " << ORLENA_QEMU_X86_64
+            << " to draw on another processor (package qemu-user; scripts/install-deps.sh test)";
+        arguments.prepend(program);
+        arguments.prepend(qemuModel);
+        arguments.prepend(QStringLiteral("-cpu"));
+        program = qemu;
+    }
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
+    arguments << out.path();
     QProcess generator;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     generator.setProcessEnvironment(environment);
-    generator.start(QStringLiteral(ORLENA_CARD_ART_EXE),
-                    {QStringLiteral("--font"), font, QStringLiteral("--out"), out.path()});
-    ASSERT_TRUE(generator.waitForFinished(120000)) << "the generator did not finish";
+    generator.start(program, arguments);
+    ASSERT_TRUE(generator.waitForFinished(300000)) << "the generator did not finish";
     ASSERT_EQ(generator.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
@@ -60,5 +90,19 @@ TEST(CardArtGenerator, ReproducesTheCommittedPicturesByteForByte) {
             << file.toStdString() << " differs from the committed one; run the card_sheets target";
     }
 }
+
+constexpr Processor kProcessors[] = {
+    {"ThisMachine", ""},
+#if ORLENA_DRAW_ON_EMULATED_PROCESSORS
+    {"PlainX86_64", "qemu64"},
+    {"Sse4_2", "Nehalem-v1"},
+    {"Avx2Fma", "Haswell-v4"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(OnEachProcessor, CardArtGenerator, testing::ValuesIn(kProcessors),
+                         [](const testing::TestParamInfo<Processor>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "icon_art.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -83,6 +84,27 @@ QString PathData(const QPainterPath& path) {
     return data + QStringLiteral("Z");
 }
 
+// The premultiplied picture with straight alpha, as PNG and ICO files keep
+// it, rounded to the nearest value. Qt's own conversion takes a different
+// path on each processor (plain, SSE4.1, AVX2), and the paths round apart by
+// one step in semi-transparent pixels; this one is the same everywhere.
+QImage StraightAlpha(const QImage& premultiplied) {
+    QImage straight(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            const int alpha = qAlpha(in[x]);
+            const auto channel = [alpha](int value) {
+                return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha);
+            };
+            out[x] =
+                qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])), alpha);
+        }
+    }
+    return straight;
+}
+
 }  // namespace
 
 std::vector<IconShape> IconShapes() {
@@ -109,7 +131,10 @@ std::vector<IconShape> IconShapes() {
 }
 
 QImage RenderIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
+    // Drawn premultiplied, the format Qt paints in: every shape blends into
+    // the picture without a conversion to straight alpha and back between
+    // shapes.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -121,7 +146,8 @@ QImage RenderIcon(int size) {
         painter.setBrush(shape.fill);
         painter.drawPath(shape.outline);
     }
-    return image;
+    painter.end();
+    return StraightAlpha(image);
 }
 
 QString IconSvg() {
