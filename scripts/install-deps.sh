@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs that are not there yet.
-# Usage: install-deps.sh play|test|windows|web
+# Usage: install-deps.sh play|test|windows|web|reproducible
 set -euo pipefail
 
 build_packages=(
@@ -25,12 +25,16 @@ test_packages=(
 )
 # The Windows program and its packages, cross-built (scripts/windows-packages.sh).
 windows_packages=(
-  cmake make fp-utils g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libstb-dev nsis
+  cmake make fp-utils g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libstb-dev nsis zip
 )
 # The web build (scripts/web.sh): Debian's emscripten with binaryen and node,
 # stb_image for the card sheet, GoogleTest's sources for the suites under
 # node, python3 to serve the site, and Chromium that plays it in the tests.
 web_packages=(cmake make emscripten binaryen nodejs libstb-dev googletest python3 chromium)
+# The double build of scripts/reproducible.sh: every build above, libfaketime
+# to run the second build at another time, and diffoscope to show what
+# differs.
+reproducible_packages=(faketime diffoscope)
 # The browser tests install puppeteer-core from tests/web/package-lock.json
 # with npm, which Debian packs apart from nodejs (other builds of nodejs bring it).
 web_test_packages=()
@@ -49,7 +53,9 @@ case "${1:-}" in
                "${web_packages[@]}" "${web_test_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
   web) wanted=("${web_packages[@]}") ;;
-  *) echo "usage: $0 play|test|windows|web" >&2; exit 2 ;;
+  reproducible) wanted=("${build_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}"
+                        "${reproducible_packages[@]}") ;;
+  *) echo "usage: $0 play|test|windows|web|reproducible" >&2; exit 2 ;;
 esac
 
 require_root() {

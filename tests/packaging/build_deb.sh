@@ -2,10 +2,13 @@
 #
 # build_deb BUILD_DIR WORK_DIR builds the package with CPack from the install
 # rules of BUILD_DIR into WORK_DIR and sets DEB to its path. On failure it
-# prints CPack's log on stderr and returns 1.
+# prints CPack's log on stderr and returns 1. CPack runs in a UTF-8 locale
+# whatever the caller's: in another one it cannot name files in a folder
+# whose path has Cyrillic letters.
 build_deb() {
     local build=$1 work=$2
-    if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1; then
+    if ! LC_ALL=C.UTF-8 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" \
+        >"$work/cpack.log" 2>&1; then
         cat "$work/cpack.log" >&2
         echo "cpack could not build the package" >&2
         return 1
