@@ -78,9 +78,10 @@ configure_and_build() {
   cmake --build "$build" --parallel "$(nproc)"
 }
 
+# The package as scripts/deb.sh makes it: umask 022, a UTF-8 locale.
 build_linux() {
   configure_and_build build/linux
-  (cd build/linux && LC_ALL=C.UTF-8 cpack -G DEB)
+  (umask 022 && cd build/linux && LC_ALL=C.UTF-8 cpack -G DEB)
 }
 
 build_windows() {

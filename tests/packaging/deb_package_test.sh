@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the install rules and checks its
 # control fields, its file list, the menu entry's command and the compressed
-# documentation.
-# Usage: deb_package_test.sh BUILD_DIR
+# documentation, and that nothing in it depends on the build: every time in
+# it is SOURCE_DATE_EPOCH, every folder 0755 although the package is built
+# with umask 077, and no file names the source or build folder.
+# Usage: deb_package_test.sh BUILD_DIR SOURCE_DATE_EPOCH SOURCE_DIR
 set -uo pipefail
 build=$1
+epoch=$2
+source_dir=$3
 app_id=io.github.orlena.Orlena
+umask 077
 
 source "$(dirname "${BASH_SOURCE[0]}")/build_deb.sh"
 work=$(mktemp -d)
@@ -79,6 +84,23 @@ for doc in usr/share/doc/orlena/changelog.gz usr/share/man/man6/orlena.6.gz \
   [[ "$t1$t2$t3$t4" == 0000 ]] || fail "$doc keeps a time stamp in its gzip header"
   [[ $extra -eq 2 ]] || fail "$doc is not compressed at the best level (extra flags $extra)"
 done
+
+# Every member of the package and every entry of its two archives has the
+# time SOURCE_DATE_EPOCH; the folders are 0755.
+expected_time=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+ar_time=$(TZ=UTC LC_ALL=C date -d "@$epoch" '+%b %e %H:%M %Y')
+members=$(TZ=UTC LC_ALL=C ar tv "$deb") || fail "cannot list the members of $deb"
+others=$(grep -vF -- " $ar_time " <<<"$members")
+[[ -z "$others" ]] || fail "members with another time than $ar_time:"$'\n'"$others"
+for listing in "dpkg-deb --fsys-tarfile" "dpkg-deb --ctrl-tarfile"; do
+  entries=$($listing "$deb" | TZ=UTC tar -tv --full-time)
+  others=$(awk -v time="$expected_time" '$4 " " $5 != time' <<<"$entries")
+  [[ -z "$others" ]] || fail "entries with another time than $expected_time:"$'\n'"$others"
+done
+folders=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv | awk '/^d/ && $1 != "drwxr-xr-x"')
+[[ -z "$folders" ]] || fail "folders whose mode is not 0755:"$'\n'"$folders"
+named=$(grep -rlF -- "$source_dir" "$tree")
+[[ -z "$named" ]] || fail "files that name the source folder $source_dir: $named"
 
 # The changelog's latest entry is the packaged version, and the copyright
 # file states the licence.
