@@ -70,23 +70,25 @@ build_all() {
   done
 }
 
+# The steps of a build run as a chain: a function called on the left of ||
+# runs without set -e, so each step stops the chain itself.
 configure_and_build() {
   local build=$1
   shift
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORLENA_BUILD_TESTS=OFF \
-    -DORLENA_BUILD_BENCH=OFF "$@"
-  cmake --build "$build" --parallel "$(nproc)"
+    -DORLENA_BUILD_BENCH=OFF "$@" &&
+    cmake --build "$build" --parallel "$(nproc)"
 }
 
 # The package as scripts/deb.sh makes it: umask 022, a UTF-8 locale.
 build_linux() {
-  configure_and_build build/linux
-  (umask 022 && cd build/linux && LC_ALL=C.UTF-8 cpack -G DEB)
+  configure_and_build build/linux &&
+    (umask 022 && cd build/linux && LC_ALL=C.UTF-8 cpack -G DEB)
 }
 
 build_windows() {
-  configure_and_build build/win64 --toolchain cmake/toolchain-mingw-w64-x86_64.cmake
-  configure_and_build build/win32 --toolchain cmake/toolchain-mingw-w64-i686.cmake
+  configure_and_build build/win64 --toolchain cmake/toolchain-mingw-w64-x86_64.cmake &&
+    configure_and_build build/win32 --toolchain cmake/toolchain-mingw-w64-i686.cmake
 }
 
 build_web() {

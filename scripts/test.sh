@@ -11,7 +11,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 bash scripts/install-deps.sh test
-jobs=$(nproc)
+# ORLENA_TEST_JOBS sets how many builds and tests run at once (the number of
+# processors unless given); the tests pass whatever it is.
+jobs=${ORLENA_TEST_JOBS:-$(nproc)}
+if [[ ! "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "error: ORLENA_TEST_JOBS must be a positive number, not '$jobs'" >&2
+  exit 2
+fi
 
 # Each stage's time, printed at the end: the whole run must stay short.
 stage_times=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The portable ZIP as it is published, read without running anything: at most
 # 2 MiB, and exactly one folder named after the package with orlena.exe, its
-# help file, the README and the licence.
-# Usage: zip_contents_test.sh ZIP
+# help file, the README and the licence; every entry with the time
+# SOURCE_DATE_EPOCH, a fixed mode and no extra fields (which would hold the
+# builder's user and times), so that one commit packs the same bytes.
+# Usage: zip_contents_test.sh ZIP SOURCE_DATE_EPOCH
 set -uo pipefail
 
 fail() {
@@ -10,8 +12,9 @@ fail() {
   exit 1
 }
 
-[[ $# -eq 1 ]] || { echo "usage: $0 ZIP" >&2; exit 2; }
+[[ $# -eq 2 ]] || { echo "usage: $0 ZIP SOURCE_DATE_EPOCH" >&2; exit 2; }
 zip=$1
+epoch=$2
 readonly max_size=$((2 * 1024 * 1024))
 folder=$(basename "$zip" .zip)
 
@@ -21,4 +24,19 @@ size=$(stat -c %s "$zip") || fail "no ZIP $zip"
 entries=$(cmake -E tar tf "$zip" | LC_ALL=C sort) || fail "cannot list $zip"
 expected=$(printf '%s\n' "$folder/" "$folder/"{COPYING.txt,Orlena.chm,README.txt,orlena.exe} | LC_ALL=C sort)
 [[ "$entries" == "$expected" ]] || fail "the ZIP holds"$'\n'"$entries"$'\n'"instead of"$'\n'"$expected"
-echo "PASS: $size bytes, the folder $folder with its four files"
+# What each entry keeps beside its name.
+odd=$(/usr/bin/python3 - "$zip" "$epoch" <<'PY'
+import sys, time, zipfile
+expected = time.gmtime(int(sys.argv[2]))[:6]
+# A ZIP keeps times to two seconds.
+expected = expected[:5] + (expected[5] - expected[5] % 2,)
+for entry in zipfile.ZipFile(sys.argv[1]).infolist():
+    mode = entry.external_attr >> 16
+    wanted_mode = 0o40755 if entry.is_dir() else (0o100755 if entry.filename.endswith(".exe") else 0o100644)
+    if entry.date_time != expected or mode != wanted_mode or entry.extra:
+        print(f"{entry.filename}: time {entry.date_time}, mode {mode:o}, extra fields {entry.extra!r}")
+PY
+) || fail "cannot read the entries of $zip"
+[[ -z "$odd" ]] || fail "entries without the time $(date -u -d "@$epoch"), their fixed mode or" \
+  "without extra fields:"$'\n'"$odd"
+echo "PASS: $size bytes, the folder $folder with its four files, fixed times and modes"
