@@ -106,7 +106,9 @@ build_web() {
 (
   umask 077
   export TZ=Asia/Kamchatka LANG=ru_RU.UTF-8 LC_ALL=
-  export FAKETIME=+400d
+  # The clock runs 400 days ahead; files keep the times they have, as they
+  # would for a build that late (libfaketime would otherwise shift those too).
+  export FAKETIME=+400d NO_FAKE_STAT=1
   export LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
   build_all "$second" "$work/second.log"
 )
