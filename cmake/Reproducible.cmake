@@ -13,7 +13,12 @@ else()
     execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                     OUTPUT_VARIABLE ORLENA_SOURCE_DATE_EPOCH
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+                    ERROR_VARIABLE git_error
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT ORLENA_SOURCE_DATE_EPOCH)
+      message(WARNING "git cannot tell the date of the checkout's commit (${git_error}); "
+                      "the artefacts carry 1980-01-01 instead. Set SOURCE_DATE_EPOCH to choose.")
+    endif()
   endif()
   if(NOT ORLENA_SOURCE_DATE_EPOCH)
     set(ORLENA_SOURCE_DATE_EPOCH 315532800)  # 1980-01-01 00:00:00 UTC

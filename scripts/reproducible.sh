@@ -103,9 +103,13 @@ build_web() {
   export TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
   build_all "$first" "$work/first.log"
 )
+# The second build's Russian locale, compiled here: a fresh machine has
+# generated none but C.UTF-8.
+mkdir -p "$work/locale"
+localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8"
 (
   umask 077
-  export TZ=Asia/Kamchatka LANG=ru_RU.UTF-8 LC_ALL=
+  export LOCPATH=$work/locale TZ=Asia/Kamchatka LANG=ru_RU.UTF-8 LC_ALL=
   # The clock runs 400 days ahead; files keep the times they have, as they
   # would for a build that late (libfaketime would otherwise shift those too).
   export FAKETIME=+400d NO_FAKE_STAT=1

@@ -11,6 +11,16 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 bash scripts/install-deps.sh test
+
+# What the caller's environment would change in what the tests see: Qt's
+# scale, theme, style and logging, another Wine prefix or architecture,
+# Chromium's flags, the desktop's folders and session bus, and compiler flags
+# (with -march=native, say, the committed pictures would follow the
+# processor). The tests set what they need themselves.
+while read -r name; do
+  unset "$name"
+done < <(compgen -e | grep -E '^(QT_|QML_|WINE|XDG_CONFIG_|XDG_DATA_|CHROMIUM_)' || true)
+unset SNAP DBUS_SESSION_BUS_ADDRESS CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
 # ORLENA_TEST_JOBS sets how many builds and tests run at once (the number of
 # processors unless given); the tests pass whatever it is.
 jobs=${ORLENA_TEST_JOBS:-$(nproc)}
@@ -55,7 +65,9 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DORLENA_WERROR=ON -DORLENA_SA
 cmake --build build/asan --parallel "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+# The sanitizers split their options at blanks, commas and colons: a path
+# goes in single quotes.
+export LSAN_OPTIONS="suppressions='$root/tests/sanitizer/lsan.supp':print_suppressions=0"
 # The end-to-end and packaging tests start the Release program as a player
 # would, and the soaks are sized for a Release build; they all ran above.
 ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --label-exclude 'e2e|packaging|soak|valgrind'

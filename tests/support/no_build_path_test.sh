@@ -28,7 +28,9 @@ for artefact in "$@"; do
   fi
   clean=1
   for folder in "${folders[@]}"; do
-    named=$(grep -rlaF -- "$folder" "$look_in")
+    # The folder's path whole: not the end of a longer path (a checkout at
+    # /src is not named by ./winpthreads/src/rwlock.c).
+    named=$(grep -rlaP -- "(?<![[:alnum:]._/~-])\Q$folder\E(/|\\b|\$)" "$look_in")
     if [[ -n "$named" ]]; then
       echo "FAIL: $artefact names the folder $folder in:"$'\n'"$named" >&2
       clean=0

@@ -37,6 +37,11 @@ use_wine_loader() {
 use_wine_loader 64 || return 1
 
 export WINEDEBUG=-all
+# Wine takes file names in the locale's encoding: in C, or in a locale this
+# machine has not generated, it cannot open a program in a folder with
+# Cyrillic letters. The tests that play a player's locale set their own.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
 # No prompts to install Mono or Gecko into a new prefix, and no desktop menu
 # entries made for its programs.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -60,7 +65,8 @@ probe_wine_loader() {
     local output status=0
     # Started by bash itself: execvp, as in timeout, would hand a program the
     # kernel refuses to /bin/sh as a script instead of reporting it.
-    output=$(timeout 60 bash -c '"$0" --version' "$WINE" 2>&1 </dev/null) || status=$?
+    # In the C locale, whose messages the test below reads.
+    output=$(LC_ALL=C timeout 60 bash -c '"$0" --version' "$WINE" 2>&1 </dev/null) || status=$?
     ((status == 0)) && return 0
     if ((status == 126)) && [[ "$output" == *"Exec format error"* ]]; then
         echo "this machine cannot run $WINE_BITS-bit programs ($WINE: Exec format error)"
