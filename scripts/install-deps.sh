@@ -30,7 +30,10 @@ windows_packages=(
 # The web build (scripts/web.sh): Debian's emscripten with binaryen and node,
 # stb_image for the card sheet, GoogleTest's sources for the suites under
 # node, python3 to serve the site, and Chromium that plays it in the tests.
-web_packages=(cmake make emscripten binaryen nodejs libstb-dev googletest python3 chromium)
+# DejaVu Sans is the page's font where Tahoma is missing, named here so that
+# every machine has it, not only those where it came with fontconfig.
+web_packages=(cmake make emscripten binaryen nodejs libstb-dev googletest python3 chromium
+              fonts-dejavu-core)
 # The double build of scripts/reproducible.sh: every build above, libfaketime
 # to run the second build at another time, and diffoscope to show what
 # differs.
