@@ -8,6 +8,7 @@
 #include "platform/qt/form_native.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/utf8_locale.h"
 #include "resources/resource_paths.h"
 
 namespace {
@@ -38,6 +39,7 @@ bool TApplication::Native::notify(QObject* receiver, QEvent* event) {
 }
 
 TApplication::TApplication(int& argc, char** argv) {
+    UseUtf8CharacterType();
     // Without a display Qt would abort inside QApplication's constructor.
     DisplayFailureReport displayFailure;
     native_ = std::make_unique<Native>(*this, argc, argv);
