@@ -25,9 +25,13 @@ alive() {
     [[ "$stat" == "$1 ($2) "* && "$stat" != "$1 ($2) Z"* ]]
 }
 
+# stop_xvfb PID DIR stops the session's Xvfb: the Xvfb with that process id
+# whose log is the session's, not another run's server that has come to have
+# the id of one long gone.
 stop_xvfb() {
-    local pid=$1
+    local pid=$1 dir=$2
     alive "$pid" Xvfb || return 0
+    [[ "$(readlink "/proc/$pid/fd/1" 2>/dev/null)" == "$dir/xvfb.log" ]] || return 0
     kill "$pid"
     for _ in $(seq 50); do
         alive "$pid" Xvfb || return 0
@@ -47,7 +51,7 @@ stop_session() (
         "$WINESERVER" -k 2>/dev/null || true
         timeout 30 "$WINESERVER" -w || echo "warning: the wineserver of $WINEPREFIX did not stop" >&2
     fi
-    stop_xvfb "$XVFB_PID"
+    stop_xvfb "$XVFB_PID" "$WINE_SESSION_DIR"
     if [[ -n "$WINE_SESSION_DIR" ]]; then
         rm -rf "$WINE_SESSION_DIR"
     fi
