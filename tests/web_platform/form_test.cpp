@@ -17,7 +17,6 @@
 #include "platform/menu.h"
 #include "platform/web/form_native.h"
 #include "platform/web/image_list_native.h"
-#include "platform/web/picture_scale.h"
 
 namespace {
 
@@ -123,8 +122,8 @@ TEST_F(WebForm, OuterSizeCountsTheShell) {
 // A card lands on the picture as the sheet's cell, pixel for pixel, and
 // cut at the client area's edge.
 TEST_F(WebForm, CardsAreTheSheetsCells) {
-    const int scale = PictureScaleFor(form.PixelRatio());
-    const std::string name = scale == 2 ? "/cards@2x.png" : "/cards.png";
+    const double scale = SheetScaleFor(form.PixelRatio());
+    const std::string name = "/" + SheetFileName(scale);
     TImageList images(std::make_unique<TImageList::Native>(
         ReadFile(std::string(ORLENA_RESOURCES_DIR) + name), scale, name));
     form.OnPaint = [&] {
