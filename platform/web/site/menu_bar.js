@@ -231,17 +231,26 @@ export class MenuBar {
     item.menu.hidden = false;
     item.element.setAttribute('aria-expanded', 'true');
     if (!item.parent) this.#open = item;
-    this.#keepInView(item.menu);
+    // A menu opened in place makes the ones around it taller.
+    for (let shown = item; shown; shown = shown.parent) this.#keepInView(shown.menu);
     const children = item.children;
     if (focus === 'first') children[0]?.element.focus();
     if (focus === 'last') children[children.length - 1]?.element.focus();
   }
 
-  // A menu that would reach past the viewport's right edge moves left.
+  // A menu that would reach past the viewport's right edge moves left; one
+  // that would reach below its bottom scrolls. A menu laid out in place
+  // inside another one goes where that one goes.
   #keepInView(menu) {
-    menu.style.transform = '';
-    const overflow = menu.getBoundingClientRect().right - document.documentElement.clientWidth;
+    Object.assign(menu.style, {transform: '', maxHeight: '', overflowY: '', boxSizing: ''});
+    if (getComputedStyle(menu).position === 'static') return;
+    const box = menu.getBoundingClientRect();
+    const overflow = box.right - document.documentElement.clientWidth;
     if (overflow > 0) menu.style.transform = `translateX(${-Math.ceil(overflow)}px)`;
+    const room = Math.floor(window.innerHeight - box.top);
+    if (box.height > room) {
+      Object.assign(menu.style, {maxHeight: `${room}px`, overflowY: 'auto', boxSizing: 'border-box'});
+    }
   }
 
   #close(item) {
