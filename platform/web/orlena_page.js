@@ -12,6 +12,9 @@
 var LibraryOrlenaPage = {
   $OrlenaPage__deps: ['$Asyncify'],
   $OrlenaPage: {
+    // The forms alive, and the windows the page made for them; the page's
+    // events reach only those.
+    forms: {},
     windows: {},
     items: {},
     bars: {},
@@ -83,23 +86,28 @@ var LibraryOrlenaPage = {
   // ---- The window ----
 
   orlena_form_create: function(form, border, captionHeight, menuBarHeight) {
+    OrlenaPage.forms[form] = true;
     var page = OrlenaPage.page();
     if (!page) return;
+    var alive = function() { return !!OrlenaPage.forms[form]; };
     OrlenaPage.windows[form] = new page.PageWindow(page.host, {
       border: border, captionHeight: captionHeight, menuBarHeight: menuBarHeight
     }, {
-      pointerReleased: function(button, x, y) { _orlena_pointer_released(form, button, x, y); },
-      frame: function() { _orlena_form_frame(form); },
-      screenChanged: function() { _orlena_form_screen_changed(form); },
-      visibilityChanged: function(visible) {
-        _orlena_form_page_visibility_changed(form, visible ? 1 : 0);
+      pointerReleased: function(button, x, y) {
+        if (alive()) _orlena_pointer_released(form, button, x, y);
       },
-      menuItemChosen: function(item) { _orlena_menu_item_chosen(item); }
+      frame: function() { if (alive()) _orlena_form_frame(form); },
+      screenChanged: function() { if (alive()) _orlena_form_screen_changed(form); },
+      visibilityChanged: function(visible) {
+        if (alive()) _orlena_form_page_visibility_changed(form, visible ? 1 : 0);
+      },
+      menuItemChosen: function(item) { if (OrlenaPage.items[item]) _orlena_menu_item_chosen(item); }
     });
   },
 
   orlena_form_destroy: function(form) {
     var pageWindow = OrlenaPage.window(form);
+    delete OrlenaPage.forms[form];
     delete OrlenaPage.windows[form];
     if (pageWindow) pageWindow.destroy();
   },
@@ -134,7 +142,9 @@ var LibraryOrlenaPage = {
       pageWindow.requestFrame();
       return;
     }
-    Promise.resolve().then(function() { _orlena_form_frame(form); });
+    Promise.resolve().then(function() {
+      if (OrlenaPage.forms[form]) _orlena_form_frame(form);
+    });
   },
 
   orlena_form_present: function(form, pixels, width, height) {
