@@ -151,14 +151,16 @@ export function expectNoErrors(page) {
 }
 
 // Opens the game with its clock at `seconds` and waits for the first deal.
-// `beforeScripts` runs in the page before any of its own scripts.
+// `beforeScripts` runs in the page before any of its own scripts; `media`
+// are media features the page sees (as emulateMediaFeatures takes them).
 export async function openGame(
   browser,
   url,
-  { seconds, viewport, touch = false, beforeScripts } = {},
+  { seconds, viewport, touch = false, beforeScripts, media } = {},
 ) {
   const page = watchErrors(await browser.newPage());
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
+  if (media) await page.emulateMediaFeatures(media);
   await page.setViewport({
     width: 1024,
     height: 768,
