@@ -315,3 +315,22 @@ test("a host that serves the site's folder without the final slash gets the page
     { root, slashlessFolders: true },
   );
 });
+
+test("a file the worker cannot keep, the browser's storage full, is still served", async () => {
+  await withBrowser(async (browser, url) => {
+    const first = await openGame(browser, url, { seconds: kSeconds });
+    await keptForOffline(first);
+    // A page the worker serves asks for another screen's sheet, which the
+    // worker fetches on request.
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+    const session = await page.createCDPSession();
+    await session.send("Storage.overrideQuotaForOrigin", {
+      origin: new URL(url).origin,
+      quotaSize: 1,
+    });
+    const status = await page.evaluate(async () => (await fetch("cards@1.5x.png")).status);
+    assert.equal(status, 200);
+    expectNoErrors(page);
+  });
+});

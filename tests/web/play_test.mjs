@@ -154,6 +154,43 @@ test("a change of the pixel ratio while playing brings the cards of the new rati
   await page.close();
 });
 
+test("a card sheet that could not be fetched is fetched again when the ratio asks for it again", async () => {
+  // A first visit: no service worker of an earlier test answers for it.
+  const visit = await browser.createBrowserContext();
+  const page = await openGame(visit, server.url, { seconds: kSeconds });
+  let refused = 0;
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (request.url().endsWith("/cards@1.5x.png") && refused === 0) {
+      refused += 1;
+      request.respond({ status: 503, body: "" });
+    } else {
+      request.continue();
+    }
+  });
+  for (const ratio of [1.5, 1.25, 1.5]) {
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+    await waitUntil(page, async () => (await tablePicture(page)).ratio === ratio, `ratio ${ratio}`);
+  }
+  await waitUntil(
+    page,
+    async () => {
+      try {
+        expectDeal(await tablePicture(page), kStartBack);
+        return true;
+      } catch {
+        return false;
+      }
+    },
+    "the cards of the sheet drawn at 1.5",
+  );
+  assert.equal(refused, 1);
+  // The refused answer is the one error the page has seen.
+  page.errors = page.errors.filter((error) => !/503/.test(error));
+  expectNoErrors(page);
+  await visit.close();
+});
+
 test("a click on the pile turns its top card onto the end of the row", async () => {
   const page = await openGame(browser, server.url, { seconds: kSeconds });
   await clickTable(page, kPileClick.x, kPileClick.y);

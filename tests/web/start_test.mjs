@@ -159,6 +159,26 @@ for (const { what, answer, reason, beforeScripts } of failures) {
   });
 }
 
+test("orlena.wasm served with the wrong type is compiled from the one fetch", async () => {
+  const fetched = [];
+  const visit = await firstVisit(async (request) => {
+    if (!isFile(request, "orlena.wasm")) return false;
+    fetched.push(request.url());
+    await request.respond({
+      status: 200,
+      contentType: "application/octet-stream",
+      body: readFileSync(path.join(siteDir, "orlena.wasm")),
+    });
+    return true;
+  });
+  try {
+    await firstDeal(visit.page);
+    assert.equal(fetched.length, 1, "fetches of orlena.wasm");
+  } finally {
+    await visit.close();
+  }
+});
+
 test("under the strict policy of the README the game plays, keeps itself offline and shows its boxes", async () => {
   await withBrowser(
     async (browser, url) => {
