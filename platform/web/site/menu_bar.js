@@ -226,8 +226,8 @@ export class MenuBar {
   // Opens an item's menu, closing the other open menus of its level, and
   // puts the focus on its `first` or `last` item if asked to.
   #openMenu(item, focus) {
+    this.#closeOthers(item);
     if (!item.menu) return;
-    for (const other of this.#levelOf(item)) if (other !== item) this.#close(other);
     item.menu.hidden = false;
     item.element.setAttribute('aria-expanded', 'true');
     if (!item.parent) this.#open = item;
@@ -251,6 +251,11 @@ export class MenuBar {
     if (box.height > room) {
       Object.assign(menu.style, {maxHeight: `${room}px`, overflowY: 'auto', boxSizing: 'border-box'});
     }
+  }
+
+  // Closes the open menus of an item's level but its own.
+  #closeOthers(item) {
+    for (const other of this.#levelOf(item)) if (other !== item) this.#close(other);
   }
 
   #close(item) {
@@ -411,7 +416,6 @@ export class MenuBar {
         return;
       }
       entry.focus();
-      for (const other of this.#levelOf(item)) if (other !== item) this.#close(other);
       this.#openMenu(item, null);
     });
     entry.addEventListener('keydown', (event) => this.#onItemKey(item, event));
