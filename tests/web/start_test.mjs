@@ -117,6 +117,21 @@ const failures = [
     reason: /^orlena\.js: сервер отдаёт его как text\/plain, а не как JavaScript/,
   },
   {
+    what: "orlena.wasm is not the program orlena.js was built with",
+    // A module that wants an import the program does not give it.
+    answer: (request) =>
+      isFile(request, "orlena.wasm") &&
+      request.respond({
+        status: 200,
+        contentType: "application/wasm",
+        body: Buffer.from([
+          0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x04, 0x01, 0x60, 0x00, 0x00, 0x02,
+          0x0d, 0x01, 0x07, 0x6e, 0x6f, 0x77, 0x68, 0x65, 0x72, 0x65, 0x01, 0x66, 0x00, 0x00,
+        ]),
+      }),
+    reason: /^orlena\.wasm: .*Import #0/,
+  },
+  {
     what: "the site's policy forbids compiling WebAssembly",
     answer: async (request) => {
       if (!request.isNavigationRequest()) return false;

@@ -279,6 +279,8 @@ export class PageWindow {
     root.classList.toggle('compact', layout.compact);
     root.style.left = `${layout.left}px`;
     root.style.top = `${layout.top}px`;
+    // As wide as the table, whatever the caption holds.
+    root.style.width = `${this.#clientSize.width * layout.scale}px`;
     root.style.setProperty('--menu-bar-height', `${layout.menuBarHeight}px`);
     this.#caption.hidden = !layout.caption;
     this.#tableArea.style.width = `${this.#clientSize.width * layout.scale}px`;
