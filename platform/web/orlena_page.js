@@ -56,8 +56,8 @@ var LibraryOrlenaPage = {
       return OrlenaPage.windows[form] || null;
     },
 
-    // The boxes go one after the other; when the place the keyboard was in
-    // has gone, it goes to the main window.
+    // The boxes go one after the other, over closed menus; when the place
+    // the keyboard was in has gone, it goes to the main window.
     showBox: function(caption, text, error) {
       var page = OrlenaPage.page();
       if (!page) {
@@ -65,12 +65,17 @@ var LibraryOrlenaPage = {
         return Promise.resolve();
       }
       if (!OrlenaPage.boxes) {
-        OrlenaPage.boxes = new page.BoxQueue({returnFocus: function() {
-          for (var form in OrlenaPage.windows) {
-            OrlenaPage.windows[form].focusHome();
-            return;
+        OrlenaPage.boxes = new page.BoxQueue({
+          returnFocus: function() {
+            for (var form in OrlenaPage.windows) {
+              OrlenaPage.windows[form].focusHome();
+              return;
+            }
+          },
+          beforeOpen: function() {
+            for (var form in OrlenaPage.windows) OrlenaPage.windows[form].menuBar.closeMenus();
           }
-        }});
+        });
       }
       return OrlenaPage.boxes.show(caption, text, error);
     },

@@ -9,6 +9,7 @@ import {
   expectNoErrors,
   kPileClick,
   menuItem,
+  openDialog,
   openGame,
   tableBox,
   tapTable,
@@ -81,6 +82,19 @@ for (const viewport of phones) {
           (item) => item.textContent === "Рубашка № 7",
         ),
       );
+
+      // A box: its text readable, its button one for a finger.
+      for (const name of ["Справка", "О программе"]) await (await menuItem(page, name)).tap();
+      const dialog = await openDialog(page);
+      const ok = await dialog.handle.$("button");
+      const button = await ok.evaluate((element) => {
+        const { width, height } = element.getBoundingClientRect();
+        return { width, height, font: parseFloat(getComputedStyle(element).fontSize) };
+      });
+      assert.ok(button.width >= 44 && button.height >= 44, `OK is ${button.width} x ${button.height}`);
+      assert.ok(button.font >= 12, `OK's text of ${button.font} px`);
+      await ok.tap();
+      await page.waitForFunction((box) => !box.isConnected, {}, dialog.handle);
       expectNoErrors(page);
     });
   });

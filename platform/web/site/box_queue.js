@@ -19,11 +19,14 @@ function element(tag, className, parent) {
 export class BoxQueue {
   #last = Promise.resolve();
   #returnFocus;
+  #beforeOpen;
 
   // `returnFocus()` puts the keyboard somewhere sensible when the place it
-  // was in when a box opened is gone, or was nowhere.
-  constructor({returnFocus}) {
+  // was in when a box opened is gone, or was nowhere; `beforeOpen()` runs
+  // as each box opens (the page closes its menus).
+  constructor({returnFocus, beforeOpen = () => {}}) {
     this.#returnFocus = returnFocus;
+    this.#beforeOpen = beforeOpen;
   }
 
   show(caption, text, error) {
@@ -38,6 +41,7 @@ export class BoxQueue {
 
   #open(caption, text, error) {
     return new Promise((resolve) => {
+      this.#beforeOpen();
       const number = ++boxCount;
       const dialog = element('dialog', error ? 'box error' : 'box', document.body);
       if (error) dialog.setAttribute('role', 'alertdialog');

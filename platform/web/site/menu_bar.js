@@ -324,7 +324,9 @@ export class MenuBar {
         return true;
       }
       if (matches.length > 1) {
-        cycle(matches, current, 1).element.focus();
+        const next = cycle(matches, current, 1);
+        if (level === this.#top && this.#open && this.#open !== next) this.#close(this.#open);
+        next.element.focus();
         return true;
       }
     }
@@ -383,6 +385,7 @@ export class MenuBar {
     if (document.querySelector('dialog[open]') || !this.#top.length) return;
     if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
+      if (this.#open) this.#close(this.#open);
       this.focus();
       return;
     }
