@@ -34,10 +34,11 @@ function cssColor(color) {
 // read once the page is still empty and again after each change, whether
 // the pointer is a finger, and the device pixel ratio. The windows hear of
 // every change, after it has been read.
-const screen = {
+const pageScreen = {
   viewport: null,
   coarse: false,
   windows: new Set(),
+  // Kept: a query nobody holds may be collected with its listener.
   ratioQuery: null,
 
   read() {
@@ -77,8 +78,8 @@ const screen = {
 
 // The viewport's size in CSS pixels: the program's screen.
 export function viewportSize() {
-  screen.start();
-  return screen.viewport;
+  pageScreen.start();
+  return pageScreen.viewport;
 }
 
 export class PageWindow {
@@ -104,7 +105,7 @@ export class PageWindow {
   constructor(host, shell, events) {
     this.#shell = shell;
     this.#events = events;
-    screen.start();
+    pageScreen.start();
     const root = this.#root = element('div', 'window', host);
     root.hidden = true;
     root.style.setProperty('--border', `${shell.border}px`);
@@ -126,7 +127,7 @@ export class PageWindow {
       if (!document.hidden && this.#frameAsked) this.#scheduleFrame();
     };
     document.addEventListener('visibilitychange', this.#onVisibility);
-    screen.windows.add(this);
+    pageScreen.windows.add(this);
   }
 
   // The client area's element, where the controls over the table go.
@@ -135,7 +136,7 @@ export class PageWindow {
   }
 
   destroy() {
-    screen.windows.delete(this);
+    pageScreen.windows.delete(this);
     document.removeEventListener('visibilitychange', this.#onVisibility);
     this.menuBar.destroy();
     this.#root.remove();
@@ -260,7 +261,7 @@ export class PageWindow {
     const viewport = viewportSize();
     const {border, captionHeight} = this.#shell;
     const compact = wantsCompactShell({viewport, client: this.#clientSize, border,
-      coarsePointer: screen.coarse});
+      coarsePointer: pageScreen.coarse});
     let menuBarHeight = 0;
     if (this.#hasMenu) menuBarHeight = compact ? kTouchMenuBarHeight : this.#shell.menuBarHeight;
     const place = placeWindow({viewport, client: this.#clientSize, border, captionHeight,
