@@ -51,8 +51,31 @@ void TVictorySequence::Fade_TimerTimer() {
 
 void TVictorySequence::StartFireworks() {
     window_.SetWinLabelVisible(false);
+    still_ = window_.PrefersReducedMotion();
+    if (still_) {
+        AdvanceToStillSky();
+        window_.SetTimerEnabled(VictoryTimer::SalutTimer, true);
+        DrawFrame();
+        return;
+    }
     window_.SetTimerEnabled(VictoryTimer::ShellTimer, true);
     window_.SetTimerInterval(VictoryTimer::ShellTimer, kFirstShellInterval);
+}
+
+// The launches come as ShellTimer would bring them, between frames of
+// SalutTimer's interval.
+void TVictorySequence::AdvanceToStillSky() {
+    int nextLaunch = kFirstShellInterval;
+    int burstFrames = -1;
+    for (int frame = 0; frame < kStillSkyMostFrames && burstFrames < kStillSkyBurstFrames;
+         ++frame) {
+        while (nextLaunch <= frame * kSalutTimerInterval) {
+            fireworks_.Launch(Random() % kMostShellsPerLaunch + 1);
+            nextLaunch += Random() % kNextShellSpread + kNextShellMinInterval;
+        }
+        fireworks_.Update();
+        if (burstFrames >= 0 || !fireworks_.particles().empty()) ++burstFrames;
+    }
 }
 
 void TVictorySequence::ShellTimerTimer() {
@@ -63,6 +86,11 @@ void TVictorySequence::ShellTimerTimer() {
 }
 
 void TVictorySequence::SalutTimerTimer() {
+    DrawFrame();
+    if (!still_) fireworks_.Update();
+}
+
+void TVictorySequence::DrawFrame() {
     const std::vector<TParticle>& sparks = fireworks_.particles();
     const std::vector<TShell>& shells = fireworks_.shells();
     const std::size_t sparkCount = sparks.size();
@@ -79,7 +107,6 @@ void TVictorySequence::SalutTimerTimer() {
         DrawPoint(shells[i]);
     }
     window_.EndFrame();
-    fireworks_.Update();
 }
 
 // The point's bounding square; the far edges are summed in float and only

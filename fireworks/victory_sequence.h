@@ -37,6 +37,12 @@ void PrepareFireworks(TParticleSystem& fireworks, int outerHeight);
 
 // What follows a won game: the label and the fade, then the fireworks until
 // the next new game. The window's timer handlers delegate here.
+//
+// For a player who asked for less motion the label and the fade are the
+// same, but the fireworks stand still: the sky as the moving fireworks
+// would show it a moment after their first burst, which SalutTimer then
+// draws again unchanged (so that it comes back after anything that paints
+// the table), with no shells launched.
 class TVictorySequence {
 public:
     TVictorySequence(VictoryWindow& window, TParticleSystem& fireworks);
@@ -45,18 +51,25 @@ public:
     void StartVictory();
     // One step of the fade; the last one starts the fireworks.
     void Fade_TimerTimer();
-    // Hides the label and has the first shells launched at once.
+    // Hides the label and has the first shells launched at once, or shows
+    // the still sky.
     void StartFireworks();
     // Launches one to three shells, keeps SalutTimer running and sets the
     // time of the next launch.
     void ShellTimerTimer();
-    // Draws every spark and shell over the night sky, then advances them all;
-    // the frame shows the state from before the step.
+    // Draws every spark and shell over the night sky, then advances them all
+    // (unless they stand still); the frame shows the state from before the
+    // step.
     void SalutTimerTimer();
 
 private:
+    void DrawFrame();
     void DrawPoint(const TBaseParticle& point);
+    // Runs the fireworks without drawing, on their own clock, until the
+    // sparks of the first burst have flown for a while.
+    void AdvanceToStillSky();
 
     VictoryWindow& window_;
     TParticleSystem& fireworks_;
+    bool still_ = false;
 };

@@ -23,3 +23,10 @@ inline constexpr int kNextShellMinInterval = 200;
 inline constexpr int kNextShellSpread = 1000;
 // Each launch sends 1 + Random() % kMostShellsPerLaunch shells.
 inline constexpr int kMostShellsPerLaunch = 3;
+
+// For a player who asked for less motion, the fireworks stand still as they
+// are when the sparks of the first burst have flown this many frames.
+inline constexpr int kStillSkyBurstFrames = 8;
+// A still sky is made within this many frames of fireworks time, whatever
+// the shells do.
+inline constexpr int kStillSkyMostFrames = 400;

@@ -33,6 +33,10 @@ public:
     virtual int OuterWidth() const = 0;
     virtual int OuterHeight() const = 0;
 
+    // Whether the player has asked for less motion: the fireworks then
+    // stand still. Windows that do not know keep them moving.
+    virtual bool PrefersReducedMotion() const { return false; }
+
 protected:
     ~VictoryWindow() = default;
 };

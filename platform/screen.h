@@ -8,6 +8,10 @@ int ScreenHeight();
 int DesktopWidth();
 int DesktopHeight();
 
+// Whether the player has asked the system to keep motion on the screen to a
+// minimum; the victory's fireworks then stand still.
+bool PrefersReducedMotion();
+
 // Where a window of `windowExtent` starts when centred on a desktop of
 // `desktopExtent` along one axis; a window larger than the desktop starts at 0.
 constexpr int DesktopCenterOffset(int desktopExtent, int windowExtent) {

@@ -224,3 +224,7 @@ int TForm1::OuterWidth() const {
 int TForm1::OuterHeight() const {
     return Height();
 }
+
+bool TForm1::PrefersReducedMotion() const {
+    return ::PrefersReducedMotion();
+}

@@ -107,6 +107,7 @@ private:
     void EndFrame() override;
     int OuterWidth() const override;
     int OuterHeight() const override;
+    bool PrefersReducedMotion() const override;
     TTimer& TimerOf(VictoryTimer timer);
 
     void LoadLayout();

@@ -1,13 +1,15 @@
 // The fireworks frame on the web, for a page that times it: 2,000 sparks and
 // 5 shells drawn through the form's canvas into wasm memory and put on the
-// page's canvas, then one step of the particle system. The page calls
-// orlena_bench_fireworks_frame once per frame and measures the script time.
+// page's canvas, as the page's animation frame puts it, then one step of the
+// particle system. The page calls orlena_bench_fireworks_frame once per
+// frame and measures the script time.
 
 #include <emscripten/emscripten.h>
 
 #include "fireworks_scene.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/web/form_native.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int orlena_bench_fireworks_frame() {
     bench->fireworks = bench->prepared;
     bench->sequence.SalutTimerTimer();
-    bench->form.FlushCanvas();
+    bench->form.GetNative().Frame();
     return static_cast<int>(bench->prepared.particles().size());
 }
 

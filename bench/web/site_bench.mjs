@@ -1,6 +1,7 @@
 // Numbers of the web build, for the notes of a release, not a test:
 //  - bytes sent for a first visit (gzip -9 of each file the server answered
-//    with its body) at device pixel ratios 1 and 2, service worker included;
+//    with its body) at device pixel ratios 1, 1.25, 1.5 and 2, service worker
+//    included;
 //  - the first painted deal after navigation, median of 9 fresh loads, beside
 //    a page that only paints a green canvas, loaded the same way;
 //  - the script time of a fireworks frame (2,000 sparks, 5 shells) through
@@ -217,7 +218,6 @@ async function fireworksFrame() {
   }
 }
 
-await firstVisitBytes(1);
-await firstVisitBytes(2);
+for (const ratio of [1, 1.25, 1.5, 2]) await firstVisitBytes(ratio);
 await startUp();
 await fireworksFrame();

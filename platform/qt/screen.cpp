@@ -18,3 +18,8 @@ int DesktopWidth() {
 int DesktopHeight() {
     return QGuiApplication::primaryScreen()->virtualSize().height();
 }
+
+// The desktop builds keep the fireworks moving: Qt 6.4 offers no such setting.
+bool PrefersReducedMotion() {
+    return false;
+}

@@ -1,6 +1,6 @@
 #include "platform/canvas.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "platform/form.h"
 #include "platform/image_list.h"
@@ -8,43 +8,32 @@
 #include "platform/web/form_native.h"
 #include "platform/web/image_list_native.h"
 
-namespace {
-
-// A client coordinate in device pixels; far-off ones stay far off rather
-// than overflow.
-int ToDevice(int coordinate, int scale) {
-    const std::int64_t device = std::int64_t{coordinate} * scale;
-    if (device > INT32_MAX) return INT32_MAX;
-    if (device < INT32_MIN) return INT32_MIN;
-    return static_cast<int>(device);
-}
-
-}  // namespace
-
 TCanvas::TCanvas(TForm& form) : form_(form), native_(std::make_unique<Native>()) {}
 
 TCanvas::~TCanvas() = default;
 
 void TCanvas::FillRect(const TRect& rect) {
     TForm::Native& form = form_.GetNative();
-    const int scale = form.Scale();
-    form.DrawingPicture().Fill(ToDevice(rect.Left, scale), ToDevice(rect.Top, scale),
-                               ToDevice(rect.Right, scale), ToDevice(rect.Bottom, scale),
-                               brushColor_);
+    if (form.Dormant()) return;
+    form.DrawingPicture().Fill(form.ToDevice(rect.Left), form.ToDevice(rect.Top),
+                               form.ToDevice(rect.Right), form.ToDevice(rect.Bottom), brushColor_);
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top) return;
     TForm::Native& form = form_.GetNative();
-    const int scale = form.Scale();
-    // The one-pixel outline grows with the scale, as everything else does.
-    form.DrawingPicture().Ellipse(ToDevice(left, scale), ToDevice(top, scale),
-                                  ToDevice(right, scale), ToDevice(bottom, scale), brushColor_,
-                                  scale);
+    if (right <= left || bottom <= top || form.Dormant()) return;
+    // The one-pixel outline grows with the ratio, as everything else does.
+    form.DrawingPicture().Ellipse(form.ToDevice(left), form.ToDevice(top), form.ToDevice(right),
+                                  form.ToDevice(bottom), brushColor_,
+                                  std::max(1, form.ToDevice(1)));
 }
 
 void TCanvas::Draw(int x, int y, const TImageList& images, int index) {
     TForm::Native& form = form_.GetNative();
-    images.GetNative().Draw(form.DrawingPicture(), ToDevice(x, form.Scale()),
-                            ToDevice(y, form.Scale()), form.Scale(), index);
+    if (form.Dormant()) return;
+    // A card has its own size in device pixels at the window's ratio and
+    // is copied one to one to where its corner lands.
+    const TImageList::Native& sheet = images.GetNative();
+    sheet.PrepareFor(form.Ratio());
+    sheet.Draw(form.DrawingPicture(), form.ToDevice(x), form.ToDevice(y), index);
 }

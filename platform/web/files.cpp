@@ -3,15 +3,9 @@
 #include "platform/web/page.h"
 #include "platform/web/site_address.h"
 
+// The program's files are those of its site, named relative to the page.
 std::string ApplicationFolder() {
-    std::string folder(64, '\0');
-    int length = orlena_page_folder(folder.data(), static_cast<int>(folder.size()));
-    if (length >= static_cast<int>(folder.size())) {
-        folder.assign(static_cast<std::size_t>(length) + 1, '\0');
-        length = orlena_page_folder(folder.data(), static_cast<int>(folder.size()));
-    }
-    folder.resize(static_cast<std::size_t>(length));
-    return folder;
+    return ".";
 }
 
 // A folder's address answers with its index page, if any; the layer counts

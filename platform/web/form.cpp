@@ -1,16 +1,18 @@
 #include "platform/form.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "platform/application.h"
-#include "platform/card_sheet.h"
 #include "platform/handler_guard.h"
 #include "platform/screen.h"
 #include "platform/web/form_native.h"
 #include "platform/web/page.h"
-#include "platform/web/picture_scale.h"
 
 TForm::Native::Native(TForm& form)
-    : form_(form), scale_(PictureScaleFor(orlena_device_pixel_ratio())) {
+    : form_(form), ratio_(1.0), pageVisible_(orlena_page_visible() != 0) {
     orlena_form_create(&form_, kBorder, kCaptionHeight, kMenuBarHeight);
+    ratio_ = orlena_form_pixel_ratio(&form_);
     SetClientSize(kInitialClientWidth, kInitialClientHeight);
 }
 
@@ -26,24 +28,44 @@ void TForm::Native::SetCaption(const std::string& caption) {
 void TForm::Native::SetClientSize(int width, int height) {
     clientWidth_ = width < 0 ? 0 : width;
     clientHeight_ = height < 0 ? 0 : height;
-    // A hidden window's picture takes its size when the window is shown:
-    // the sizes it passes through while it is built cost no pictures.
+    // The page scales the table to its viewport after the client size, so
+    // the ratio is read once the page has it. A hidden window's picture
+    // takes its size when the window is shown: the sizes it passes through
+    // while it is built cost no pictures.
+    orlena_form_set_client_size(&form_, clientWidth_, clientHeight_);
     if (visible_) SizePicture();
-    orlena_form_set_client_size(&form_, clientWidth_, clientHeight_, scale_);
     Invalidate();
 }
 
+int TForm::Native::ToDevice(int logical) const {
+    const double device = std::round(logical * ratio_);
+    if (device > INT32_MAX) return INT32_MAX;
+    if (device < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(device);
+}
+
 void TForm::Native::SizePicture() {
-    const int width = clientWidth_ * scale_;
-    const int height = clientHeight_ * scale_;
+    ratio_ = orlena_form_pixel_ratio(&form_);
+    const int width = ToDevice(clientWidth_);
+    const int height = ToDevice(clientHeight_);
     if (picture_.Width() != width || picture_.Height() != height) picture_.Resize(width, height);
 }
 
-void TForm::Native::PixelRatioChanged() {
-    const int scale = PictureScaleFor(orlena_device_pixel_ratio());
-    if (scale == scale_) return;
-    scale_ = scale;
-    SetClientSize(clientWidth_, clientHeight_);
+void TForm::Native::ScreenChanged() {
+    if (visible_) SizePicture();
+    Invalidate();
+}
+
+void TForm::Native::PageVisibilityChanged(bool visible) {
+    if (visible == pageVisible_) return;
+    pageVisible_ = visible;
+    // Back in view: the window shows the state it has now, at the ratio
+    // the page has now.
+    if (visible) ScreenChanged();
+}
+
+bool TForm::Native::Dormant() const {
+    return drawing_ == Drawing::Idle && !pageVisible_;
 }
 
 int TForm::Native::OuterHeight() const {
@@ -61,27 +83,34 @@ void TForm::Native::SetVisible(bool visible) {
 Picture& TForm::Native::DrawingPicture() {
     if (drawing_ == Drawing::Idle) {
         presentPending_ = true;
-        ScheduleFlush();
+        RequestFrame();
     }
     return picture_;
 }
 
 void TForm::Native::RepaintNow() {
     if (!visible_) return;
+    // Nobody sees a hidden page: the paint when it is back shows the state then.
+    if (!pageVisible_) {
+        Invalidate();
+        return;
+    }
     RenderFrame();
-    Present();
+    RequestFrame();
 }
 
 void TForm::Native::Invalidate() {
     renderPending_ = true;
-    ScheduleFlush();
+    RequestFrame();
 }
 
-void TForm::Native::Flush() {
-    flushScheduled_ = false;
-    if (!visible_) return;
+void TForm::Native::Frame() {
+    frameRequested_ = false;
+    if (!visible_ || !pageVisible_) return;
     if (renderPending_) RenderFrame();
-    if (presentPending_) Present();
+    if (!presentPending_) return;
+    presentPending_ = false;
+    orlena_form_present(&form_, picture_.Pixels(), picture_.Width(), picture_.Height());
 }
 
 void TForm::Native::RenderFrame() {
@@ -90,20 +119,19 @@ void TForm::Native::RenderFrame() {
     renderPending_ = false;
     picture_.Fill(0, 0, picture_.Width(), picture_.Height(), form_.Color());
     drawing_ = Drawing::PaintCycle;
+    // The cycle ends however OnPaint ends.
+    struct LeaveCycle {
+        Drawing& state;
+        ~LeaveCycle() { state = Drawing::Idle; }
+    } leave{drawing_};
     if (form_.OnPaint) RunHandler(form_.OnPaint);
-    drawing_ = Drawing::Idle;
     presentPending_ = true;
 }
 
-void TForm::Native::Present() {
-    presentPending_ = false;
-    orlena_form_present(&form_, picture_.Pixels(), picture_.Width(), picture_.Height());
-}
-
-void TForm::Native::ScheduleFlush() {
-    if (flushScheduled_) return;
-    flushScheduled_ = true;
-    orlena_form_schedule_flush(&form_);
+void TForm::Native::RequestFrame() {
+    if (frameRequested_) return;
+    frameRequested_ = true;
+    orlena_form_request_frame(&form_);
 }
 
 TForm::TForm(TApplication& owner)
@@ -169,12 +197,12 @@ void TForm::Repaint() {
     native_->RepaintNow();
 }
 
-void TForm::FlushCanvas() {
-    native_->Flush();
-}
+// The page shows what was drawn at its next animation frame, which the
+// drawing has asked for already: no frame goes to the screen half drawn.
+void TForm::FlushCanvas() {}
 
 double TForm::PixelRatio() const {
-    return orlena_device_pixel_ratio();
+    return orlena_form_pixel_ratio(this);
 }
 
 void TForm::Show() {

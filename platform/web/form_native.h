@@ -10,10 +10,14 @@
 // and put on the page's canvas whole.
 //
 // A paint fills the picture with the form colour and runs OnPaint; Repaint
-// and Show paint and present at once. Canvas drawing outside a paint goes
-// straight into the picture, which is presented once the current event has
-// been handled (or at FlushCanvas). A change that needs a paint (colour,
-// size) asks for one at that same moment.
+// and Show paint at once. The picture reaches the canvas at the page's next
+// animation frame, at most once a frame, whatever was painted or drawn
+// since. A change that needs a paint (colour, size, the screen) asks for
+// one at that same frame.
+//
+// While the page is hidden nobody sees the window: nothing is composed or
+// presented, drawing outside a paint is dropped, and the window is painted
+// afresh once the page is in view again, as a minimised desktop window is.
 class TForm::Native {
 public:
     // The shell around the client area, in CSS pixels: the page draws the
@@ -44,36 +48,48 @@ public:
     void SetVisible(bool visible);
     bool Visible() const { return visible_; }
 
-    // Device pixels per client pixel of the picture: 1 or 2.
-    int Scale() const { return scale_; }
-    // The page's pixel ratio has changed (a zoom, another screen): the
-    // picture is composed again at the scale that suits it.
-    void PixelRatioChanged();
+    // Device pixels per client pixel of the picture, as the page last said.
+    double Ratio() const { return ratio_; }
+    // A client coordinate in device pixels of the picture: rounded to the
+    // nearest, as the desktop windows round theirs; far-off ones stay far
+    // off rather than overflow.
+    int ToDevice(int logical) const;
+    // The page's pixel ratio for the window (a zoom, another screen, a new
+    // scale of the table) or its card sheets have changed: the picture is
+    // composed again at the ratio it has now.
+    void ScreenChanged();
+    // The page has gone out of view or come back into it.
+    void PageVisibilityChanged(bool visible);
+    // True while drawing outside a paint would reach nobody.
+    bool Dormant() const;
+
     Picture& DrawingPicture();
     const Picture& Shown() const { return picture_; }
 
     void RepaintNow();
     void Invalidate();
-    void Flush();
+    // The page's animation frame: what was painted or drawn goes on the
+    // canvas, after a paint that is still due.
+    void Frame();
 
 private:
     enum class Drawing { Idle, PaintCycle };
 
     void SizePicture();
     void RenderFrame();
-    void Present();
-    void ScheduleFlush();
+    void RequestFrame();
 
     TForm& form_;
     std::string caption_;
     Picture picture_;
-    int scale_;
+    double ratio_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool hasMenuBar_ = false;
     bool visible_ = false;
+    bool pageVisible_;
     Drawing drawing_ = Drawing::Idle;
     bool renderPending_ = true;
     bool presentPending_ = false;
-    bool flushScheduled_ = false;
+    bool frameRequested_ = false;
 };

@@ -1,125 +1,112 @@
 #include "platform/image_list.h"
 
-#include <cstring>
-#include <string>
+#include <cmath>
 #include <utility>
 
 #include "platform/card_sheet.h"
 #include "platform/exception.h"
 #include "platform/rect.h"
 #include "platform/web/image_list_native.h"
-#include "platform/web/page.h"
-#include "platform/web/picture_scale.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-// The page runs the program on one thread: its failure reason needs no
-// thread-local storage, which needs atomics in WebAssembly.
-#define STBI_NO_THREAD_LOCALS
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#include <stb_image.h>
+#include "platform/web/page_sheets.h"
 
 namespace {
 
-// Why the page has no sheet for `scale`.
-std::string SheetProblem(int scale) {
-    std::string reason(256, '\0');
-    const int length = orlena_sheet_problem(scale, reason.data(), static_cast<int>(reason.size()));
-    reason.resize(static_cast<std::size_t>(length) < reason.size() ? length : reason.size() - 1);
-    return reason.empty() ? "the page has not loaded it" : reason;
+// `drawn`, the sheet drawn at `scale`, resampled to the card size of
+// `ratio`. FitSheet averages each colour byte on its own, so the picture's
+// RGBA pixels go through it as they are.
+Picture Fitted(const Picture& drawn, double scale, double ratio) {
+    SheetPixels pixels{drawn.Width(), drawn.Height(), {}};
+    pixels.pixels.assign(drawn.Pixels(),
+                         drawn.Pixels() + static_cast<std::size_t>(drawn.Width()) * drawn.Height());
+    SheetPixels fitted = FitSheet(pixels, scale, ratio);
+    for (std::uint32_t& pixel : fitted.pixels) pixel |= 0xFF000000u;
+    Picture sheet;
+    sheet.Adopt(std::move(fitted.pixels), fitted.width, fitted.height);
+    return sheet;
+}
+
+// The page's sheet drawn at `scale`, if it has one that serves: one that
+// arrives broken after the start leaves the others to serve.
+const Picture* Available(double scale) {
+    try {
+        return PageSheet(scale);
+    } catch (const Exception&) {
+        return nullptr;
+    }
 }
 
 }  // namespace
 
-TImageList::Native::Native(const std::vector<std::uint8_t>& png, int scale,
+TImageList::Native::Native(const std::vector<std::uint8_t>& png, double scale,
                            const std::string& source)
-    : scale_(scale) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
-                                            &height, &channels, 4);
-    if (pixels == nullptr) {
-        throw Exception(UnreadableSheetMessage(source, stbi_failure_reason(), scale));
-    }
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * height);
-    std::memcpy(rows.data(), pixels, rows.size() * sizeof(std::uint32_t));
-    stbi_image_free(pixels);
-    *this = Native(std::move(rows), width, height, scale, source);
+    : given_(SheetFromPng(png, scale, source)), givenScale_(scale) {
+    PrepareFor(scale);
 }
 
-TImageList::Native::Native(std::vector<std::uint32_t> rgba, int width, int height, int scale,
+TImageList::Native::Native(std::vector<std::uint32_t> rgba, int width, int height, double scale,
                            const std::string& source)
-    : scale_(scale) {
-    CheckSheetSize(width, height, scale, source);
-    // Opaque, as the sheet is drawn: a plain copy onto the table.
-    for (std::uint32_t& pixel : rgba) pixel |= 0xFF000000u;
-    sheet_.Adopt(std::move(rgba), width, height);
+    : given_(SheetFromPixels(std::move(rgba), width, height, scale, source)), givenScale_(scale) {
+    PrepareFor(scale);
 }
 
-std::unique_ptr<TImageList::Native> TImageList::Native::FromPage(int scale) {
-    int width = 0;
-    int height = 0;
-    if (orlena_sheet_decoded(scale, &width, &height) != 0) {
-        CheckSheetSize(width, height, scale, SheetFileName(scale));
-        std::vector<std::uint32_t> rgba(static_cast<std::size_t>(width) * height);
-        orlena_sheet_copy_pixels(scale, rgba.data());
-        return std::make_unique<Native>(std::move(rgba), width, height, scale,
-                                        SheetFileName(scale));
+std::unique_ptr<TImageList::Native> TImageList::Native::FromPage(double ratio) {
+    const double scale = SheetScaleFor(ratio);
+    if (PageSheet(scale) == nullptr) {
+        throw Exception(
+            UnreadableSheetMessage(SheetFileName(scale), PageSheetProblem(scale), scale));
     }
-    const int size = orlena_sheet_size(scale);
-    if (size <= 0) {
-        throw Exception(UnreadableSheetMessage(SheetFileName(scale), SheetProblem(scale), scale));
-    }
-    std::vector<std::uint8_t> png(static_cast<std::size_t>(size));
-    orlena_sheet_copy(scale, png.data());
-    return std::make_unique<Native>(png, scale, SheetFileName(scale));
+    std::unique_ptr<Native> sheet(new Native());
+    sheet->PrepareFor(ratio);
+    return sheet;
 }
 
-const TImageList::Native* TImageList::Native::SheetFor(int scale) const {
-    if (scale == scale_) return this;
-    if (other_ && other_->scale_ == scale) return other_.get();
-    if (orlena_sheet_size(scale) <= 0) return nullptr;
-    try {
-        other_ = FromPage(scale);
-    } catch (const Exception&) {
-        // The sheet of its own still serves, resampled.
-        return nullptr;
-    }
-    return other_.get();
-}
-
-void TImageList::Native::Draw(Picture& target, int x, int y, int targetScale, int index) const {
-    if (const Native* sheet = SheetFor(targetScale); sheet != nullptr && sheet != this) {
-        sheet->Draw(target, x, y, targetScale, index);
-        return;
-    }
-    const TRect cell = SheetCell(index, scale_);
-    if (targetScale == scale_) {
-        target.Copy(sheet_, cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top, x,
-                    y);
-        return;
-    }
-    // Another scale than the sheet's: each target pixel takes the sheet's
-    // pixel under its top left corner.
-    Picture cellPicture;
-    const int width = kImageWidth * targetScale;
-    const int height = kImageHeight * targetScale;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            pixels[static_cast<std::size_t>(row) * width + column] = sheet_.Pixel(
-                cell.Left + column * scale_ / targetScale, cell.Top + row * scale_ / targetScale);
+std::pair<const Picture*, double> TImageList::Native::SourceFor(double ratio) const {
+    if (given_) return {&*given_, givenScale_};
+    const double wanted = SheetScaleFor(ratio);
+    if (const Picture* sheet = Available(wanted)) return {sheet, wanted};
+    // A ratio between the drawn sizes is fitted as well from any larger
+    // sheet at hand as from the next one.
+    const bool between = !SameCardSize(wanted, ratio);
+    if (between) {
+        for (const double scale : kSheetScales) {
+            if (scale <= ratio) continue;
+            if (const Picture* sheet = Available(scale)) return {sheet, scale};
         }
     }
-    cellPicture.Adopt(std::move(pixels), width, height);
-    target.Copy(cellPicture, 0, 0, width, height, x, y);
+    RequestPageSheet(wanted);
+    // Until it comes, the sheet nearest the ratio serves, fitted.
+    std::pair<const Picture*, double> nearest{nullptr, 0.0};
+    for (const double scale : kSheetScales) {
+        const Picture* sheet = Available(scale);
+        if (sheet == nullptr) continue;
+        if (nearest.first == nullptr ||
+            std::abs(scale - ratio) < std::abs(nearest.second - ratio)) {
+            nearest = {sheet, scale};
+        }
+    }
+    return nearest;
 }
 
-TImageList::TImageList(double devicePixelRatio)
-    : TImageList(Native::FromPage(PictureScaleFor(devicePixelRatio))) {}
+void TImageList::Native::PrepareFor(double ratio) const {
+    if (ratio == ratio_ && (given_ || generation_ == PageSheetsGeneration())) return;
+    ratio_ = ratio;
+    generation_ = PageSheetsGeneration();
+    const auto [drawn, scale] = SourceFor(ratio);
+    if (SameCardSize(scale, ratio)) {
+        cells_ = drawn;
+        fitted_ = Picture();
+    } else {
+        fitted_ = Fitted(*drawn, scale, ratio);
+        cells_ = &fitted_;
+    }
+}
+
+void TImageList::Native::Draw(Picture& target, int x, int y, int index) const {
+    const TRect cell = SheetCell(index, ratio_);
+    target.Copy(*cells_, cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top, x, y);
+}
+
+TImageList::TImageList(double devicePixelRatio) : native_(Native::FromPage(devicePixelRatio)) {}
 
 TImageList::TImageList(std::unique_ptr<Native> sheet) : native_(std::move(sheet)) {}
 

@@ -7,22 +7,31 @@
 // their address, which the page hands back in the calls of page_exports.cpp.
 extern "C" {
 
-// The window: caption, shell metrics, client size, visibility and picture.
+// The window: caption, shell metrics, client size and visibility.
 void orlena_form_create(const void* form, int border, int captionHeight, int menuBarHeight);
 void orlena_form_destroy(const void* form);
 void orlena_form_set_caption(const void* form, const char* caption);
-void orlena_form_set_client_size(const void* form, int width, int height, int scale);
+void orlena_form_set_client_size(const void* form, int width, int height);
 void orlena_form_set_visible(const void* form, int visible);
+// Device pixels per client pixel where the page shows the window's client
+// area: the screen's pixel ratio, times the page's own scale of the table
+// where the viewport is too small for it.
+double orlena_form_pixel_ratio(const void* form);
+// Whether anybody can see the page (it is not a hidden tab or a minimised
+// window).
+int orlena_page_visible();
+// Asks for orlena_form_frame at the page's next animation frame; the page
+// holds the request while it is hidden.
+void orlena_form_request_frame(const void* form);
 // Puts `width` x `height` RGBA device pixels from wasm memory on the canvas.
 void orlena_form_present(const void* form, const std::uint32_t* pixels, int width, int height);
-// Asks for orlena_form_flushed once the current event has been handled.
-void orlena_form_schedule_flush(const void* form);
-double orlena_device_pixel_ratio();
 int orlena_screen_width();
 int orlena_screen_height();
+// Whether the player has asked for less motion on the screen.
+int orlena_prefers_reduced_motion();
 
 // Controls on the client area.
-void orlena_status_bar_update(const void* bar, const void* form, int top, int height);
+void orlena_status_bar_create(const void* bar, const void* form, int height);
 void orlena_status_panel_update(const void* bar, int panel, int left, int width, const char* text);
 void orlena_status_bar_destroy(const void* bar);
 void orlena_label_update(const void* label, const void* form, int left, int top, int width,
@@ -43,9 +52,6 @@ void orlena_timer_stop(int id);
 // A modal box; suspends the calling code until OK (or Escape) closes it.
 void orlena_show_box(const char* caption, const char* text, int error);
 
-// The folder of the page as a URL relative to it ("."), into `out`;
-// returns the length it needs.
-int orlena_page_folder(char* out, int size);
 // Whether the site answers for `address`; suspends the caller until known.
 int orlena_address_exists(const char* address);
 void orlena_open_address(const char* address);
@@ -56,13 +62,22 @@ void orlena_application_terminate();
 // The run is over: the page says so and offers a new one.
 void orlena_application_ended();
 
-// The card sheet the page fetched for `scale`: its size in bytes (0 if it
-// has none), and a copy of it into `out`; orlena_sheet_problem says why not.
-int orlena_sheet_size(int scale);
-void orlena_sheet_copy(int scale, std::uint8_t* out);
-int orlena_sheet_problem(int scale, char* out, int size);
-// The same sheet as the browser decoded it, if it did: its size, and its
-// RGBA pixels into `out`.
-int orlena_sheet_decoded(int scale, int* width, int* height);
-void orlena_sheet_copy_pixels(int scale, std::uint32_t* out);
+// The card sheets the page fetched, each named by its scale in hundredths
+// (100 for cards.png, 125 for cards@1.25x.png, ...). A sheet is handed over
+// once: the page lets go of its copy when the program takes it.
+//
+// The sheet as the browser decoded it, if it did: its size, then its RGBA
+// pixels into `out`.
+int orlena_sheet_decoded(int hundredths, int* width, int* height);
+void orlena_sheet_take_pixels(int hundredths, std::uint32_t* out);
+// The sheet's PNG bytes: their number (0 if the page has none), then the
+// bytes into `out`.
+int orlena_sheet_size(int hundredths);
+void orlena_sheet_take(int hundredths, std::uint8_t* out);
+// Why the page has no such sheet, into `out`; returns the length it needs.
+int orlena_sheet_problem(int hundredths, char* out, int size);
+// Asks the page to fetch a sheet it does not have; once it arrives, the
+// page calls orlena_sheets_changed and orlena_form_screen_changed for each
+// window.
+void orlena_sheet_request(int hundredths);
 }

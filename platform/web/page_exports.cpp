@@ -12,6 +12,7 @@
 #include "platform/menu.h"
 #include "platform/web/form_native.h"
 #include "platform/web/page.h"
+#include "platform/web/page_sheets.h"
 #include "platform/web/timer_native.h"
 
 namespace {
@@ -49,12 +50,20 @@ EMSCRIPTEN_KEEPALIVE void orlena_timer_fired(TTimer::Native* timer) {
     Dispatch([timer] { timer->Fired(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void orlena_form_flushed(TForm* form) {
-    Dispatch([form] { form->GetNative().Flush(); });
+EMSCRIPTEN_KEEPALIVE void orlena_form_frame(TForm* form) {
+    Dispatch([form] { form->GetNative().Frame(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void orlena_form_pixel_ratio_changed(TForm* form) {
-    Dispatch([form] { form->GetNative().PixelRatioChanged(); });
+EMSCRIPTEN_KEEPALIVE void orlena_form_screen_changed(TForm* form) {
+    Dispatch([form] { form->GetNative().ScreenChanged(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void orlena_form_page_visibility_changed(TForm* form, int visible) {
+    Dispatch([form, visible] { form->GetNative().PageVisibilityChanged(visible != 0); });
+}
+
+EMSCRIPTEN_KEEPALIVE void orlena_sheets_changed() {
+    PageSheetsChanged();
 }
 
 EMSCRIPTEN_KEEPALIVE void orlena_application_end() {

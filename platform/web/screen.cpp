@@ -18,3 +18,8 @@ int DesktopWidth() {
 int DesktopHeight() {
     return orlena_screen_height();
 }
+
+// The browser's prefers-reduced-motion, which follows the system's setting.
+bool PrefersReducedMotion() {
+    return orlena_prefers_reduced_motion() != 0;
+}

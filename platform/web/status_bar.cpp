@@ -35,7 +35,7 @@ void ShowPanel(const TStatusBar& bar, const TStatusBar::Native& native, int pane
 }  // namespace
 
 TStatusBar::TStatusBar(TForm& owner) : native_(std::make_unique<Native>(owner)) {
-    orlena_status_bar_update(this, &owner, 0, kHeight);
+    orlena_status_bar_create(this, &owner, kHeight);
 }
 
 TStatusBar::~TStatusBar() {

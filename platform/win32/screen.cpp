@@ -20,3 +20,8 @@ int DesktopWidth() {
 int DesktopHeight() {
     return LogicalFromDevice(GetSystemMetrics(SM_CYVIRTUALSCREEN), SystemDpi());
 }
+
+// The desktop builds keep the fireworks moving, as the game always has.
+bool PrefersReducedMotion() {
+    return false;
+}

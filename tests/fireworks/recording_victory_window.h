@@ -15,6 +15,7 @@ public:
     std::vector<std::string> calls;
     int outerWidth = 720;
     int outerHeight = 500;
+    bool reducedMotion = false;
 
     void SetWinLabelVisible(bool visible) override {
         calls.emplace_back(visible ? "Win_lbl shown" : "Win_lbl hidden");
@@ -36,6 +37,7 @@ public:
     void EndFrame() override { calls.emplace_back("EndFrame"); }
     int OuterWidth() const override { return outerWidth; }
     int OuterHeight() const override { return outerHeight; }
+    bool PrefersReducedMotion() const override { return reducedMotion; }
 
     // Returns the calls logged so far and starts a new log.
     std::vector<std::string> Take() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -155,6 +156,34 @@ TEST_F(VictorySequenceTest, SparkBoxTruncatesTowardZero) {
     fireworks.Explode(1, {-3.5f, -0.25f});
     sequence.SalutTimerTimer();
     EXPECT_EQ(window.Take()[3], "Ellipse -3 0 1 4");
+}
+
+// A player who asked for less motion sees the fade as usual, then one still
+// sky with the sparks of a burst on it, which SalutTimer draws again
+// unchanged; no shell is launched after it.
+TEST_F(VictorySequenceTest, LessMotionShowsAStillSkyWithSparks) {
+    const SeededRandom seeded(1765800000);
+    window.reducedMotion = true;
+    sequence.StartVictory();
+    for (int tick = 0; tick < 112; ++tick) sequence.Fade_TimerTimer();
+    const std::vector<std::string> calls = window.Take();
+    const auto hidden = std::find(calls.begin(), calls.end(), "Win_lbl hidden");
+    ASSERT_NE(hidden, calls.end());
+    ASSERT_GT(calls.end() - hidden, 3);
+    EXPECT_EQ(*(hidden + 1), "Enable SalutTimer");
+    const std::vector<std::string> frame(hidden + 2, calls.end());
+    EXPECT_EQ(frame.front(), kSky);
+    EXPECT_EQ(frame.back(), "EndFrame");
+    const auto points = std::count_if(frame.begin(), frame.end(), [](const std::string& call) {
+        return call.rfind("Ellipse ", 0) == 0;
+    });
+    EXPECT_GE(points, kSparksPerBurst) << "the sparks of a burst";
+
+    for (int tick = 0; tick < 3; ++tick) {
+        sequence.SalutTimerTimer();
+        EXPECT_EQ(window.Take(), frame) << "the sky stands still";
+    }
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Enable ShellTimer"), 0);
 }
 
 std::vector<std::string> SparkFills(const std::vector<std::string>& calls) {

@@ -64,11 +64,14 @@ export function sheet(scale) {
   }
   return sheets.get(scale);
 }
+// A card's size in device pixels at a pixel ratio, and where image `index`
+// lies on the sheet drawn at `scale`.
+export function cardSizeAt(ratio) {
+  return { width: Math.round(kCardWidth * ratio), height: Math.round(kCardHeight * ratio) };
+}
 export function sheetCell(index, scale) {
-  return {
-    x: (index % kSheetColumns) * kCardWidth * scale,
-    y: Math.floor(index / kSheetColumns) * kCardHeight * scale,
-  };
+  const { width, height } = cardSizeAt(scale);
+  return { x: (index % kSheetColumns) * width, y: Math.floor(index / kSheetColumns) * height };
 }
 
 // Runs the deal finder: `deal SECONDS`, `winnable FROM` or `losing FROM`.
@@ -96,11 +99,11 @@ export async function launchBrowser({ network = true } = {}) {
   });
 }
 
-// Serves `root` (the built site unless told) and runs `body` with a fresh
-// browser; both are closed whatever happens.
-export async function withBrowser(body, { root = siteDir, requests } = {}) {
-  assert.ok(existsSync(path.join(root, "index.html")), `no site at ${root}; build the web site`);
-  const server = await startServer(root, { requests });
+// Serves `root` (the built site unless told; `serving` as startServer takes
+// it) and runs `body` with a fresh browser; both are closed whatever happens.
+export async function withBrowser(body, { root = siteDir, ...serving } = {}) {
+  assert.ok(existsSync(root), `no site at ${root}; build the web site`);
+  const server = await startServer(root, serving);
   const browser = await launchBrowser();
   try {
     return await body(browser, server.url);
@@ -148,14 +151,16 @@ export function expectNoErrors(page) {
 }
 
 // Opens the game with its clock at `seconds` and waits for the first deal.
-// `beforeScripts` runs in the page before any of its own scripts.
+// `beforeScripts` runs in the page before any of its own scripts; `media`
+// are media features the page sees (as emulateMediaFeatures takes them).
 export async function openGame(
   browser,
   url,
-  { seconds, viewport, touch = false, beforeScripts } = {},
+  { seconds, viewport, touch = false, beforeScripts, media } = {},
 ) {
   const page = watchErrors(await browser.newPage());
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
+  if (media) await page.emulateMediaFeatures(media);
   await page.setViewport({
     width: 1024,
     height: 768,
@@ -167,14 +172,27 @@ export async function openGame(
   if (seconds !== undefined) await fixClock(page, seconds);
   await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction(() => window.orlena !== undefined, { timeout: 30000 });
-  await page.evaluate(() => window.orlena.ready);
+  await firstDeal(page);
   await waitForStatus(page, 3, " Новая игра.");
   return page;
 }
 
+// Waits until the page has painted its first deal.
+export async function firstDeal(page, timeout = 30000) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error("no first deal was painted")), timeout);
+  });
+  try {
+    await Promise.race([page.evaluate(() => window.orlena.ready), late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // The texts of the four status panels.
 export async function statusTexts(page) {
-  return page.$$eval('[data-panel], [role="status"] > *', (panels) =>
+  return page.$$eval('[role="status"] > .panel', (panels) =>
     panels.map((panel) => panel.textContent),
   );
 }
@@ -183,7 +201,7 @@ export async function waitForStatus(page, panel, text, timeout = 30000) {
   await page
     .waitForFunction(
       (panelIndex, expected) => {
-        const panels = document.querySelectorAll('[data-panel], [role="status"] > *');
+        const panels = document.querySelectorAll('[role="status"] > .panel');
         return panels[panelIndex]?.textContent === expected;
       },
       { timeout, polling: 50 },
@@ -205,14 +223,25 @@ export async function tableBox(page) {
 }
 
 // A screenshot of the table at the screen's resolution, decoded, with the
-// number of screen pixels per table pixel.
+// number of screen pixels per table pixel: the page's screenshot cut to the
+// device pixels that the canvas covers.
 export async function tablePicture(page) {
   await framePainted(page);
-  const canvas = await page.$("canvas#table");
-  const bytes = Buffer.from(await canvas.screenshot({ type: "png" }));
-  const picture = decodePng(bytes, "the table's screenshot");
-  picture.ratio = picture.width / kClientWidth;
-  return picture;
+  const box = await page.evaluate(() => {
+    const { left, top, width, height } = document.querySelector("canvas#table").getBoundingClientRect();
+    return { left, top, width, height, ratio: window.devicePixelRatio };
+  });
+  const shot = decodePng(Buffer.from(await page.screenshot({ type: "png" })), "a screenshot");
+  const left = Math.round(box.left * box.ratio);
+  const top = Math.round(box.top * box.ratio);
+  const width = Math.min(Math.round(box.width * box.ratio), shot.width - left);
+  const height = Math.min(Math.round(box.height * box.ratio), shot.height - top);
+  const data = Buffer.alloc(width * height * 4);
+  for (let row = 0; row < height; ++row) {
+    const from = ((top + row) * shot.width + left) * 4;
+    shot.data.copy(data, row * width * 4, from, from + width * 4);
+  }
+  return { width, height, data, ratio: width / kClientWidth };
 }
 
 // Waits until the page has drawn a frame after all that happened so far.
@@ -323,6 +352,20 @@ export async function openDialog(page, timeout = 30000) {
   }, handle);
   const text = await page.evaluate((dialog) => dialog.innerText, handle);
   return { handle, name, text };
+}
+
+// Takes `page` out of view as another tab brought to the front does, for
+// real: the page is hidden and gets no animation frames. Resolves to a
+// function that brings it back.
+export async function hideTab(page) {
+  const other = await page.browserContext().newPage();
+  await other.bringToFront();
+  await page.waitForFunction(() => document.hidden);
+  return async () => {
+    await page.bringToFront();
+    await page.waitForFunction(() => !document.hidden);
+    await other.close();
+  };
 }
 
 // Waits until `probe` (an async function of the page) returns a true value;

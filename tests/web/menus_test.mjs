@@ -99,3 +99,36 @@ test("the keyboard opens the Game menu from the menu bar and chooses New game", 
     expectNoErrors(page);
   });
 });
+
+test("after a command, and after OK on the box it opened, the keyboard is on the menu bar", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    const focused = () => page.evaluate(() => document.activeElement.textContent);
+    // Alt with С twice: Справка, whose letter Настройки shares.
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("KeyC");
+    await page.keyboard.press("KeyC");
+    await page.keyboard.up("Alt");
+    assert.equal(await focused(), "Справка");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("End");
+    assert.equal(await focused(), "О программе");
+    await page.keyboard.press("Enter");
+    const dialog = await openDialog(page);
+    assert.equal(await focused(), "OK");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((box) => !box.isConnected, {}, dialog.handle);
+    assert.equal(await focused(), "Справка");
+
+    // A command with no box leaves the keyboard on the bar as well.
+    await clickTable(page, kPileClick.x, kPileClick.y);
+    await waitForStatus(page, 0, " Карт в колоде: 32");
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("Enter");
+    await waitForStatus(page, 0, " Карт в колоде: 33");
+    assert.equal(await focused(), "Игра");
+    expectNoErrors(page);
+  });
+});

@@ -1,6 +1,11 @@
 // The site kept by its service worker: after one visit the game plays with
-// the network off, and a new version of the site replaces the old one whole
-// once it is complete on the server, never as a mix of the two.
+// the server gone, also after an update and with the browser's HTTP cache
+// empty; a new version of the site replaces the old one whole once it is
+// complete on the server, never as a mix of the two, and the page offers it
+// while it waits; two copies of the site on one origin keep their own.
+//
+// "Offline" is a stopped server: the browser's offline mode does not take
+// the service worker's own fetches offline.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -11,17 +16,19 @@ import { after, test } from "node:test";
 import {
   clickTable,
   expectNoErrors,
+  kGreen,
   kPileClick,
+  launchBrowser,
   openGame,
   siteDir,
   sourceDir,
   tablePicture,
   tablePixel,
-  kGreen,
   waitForStatus,
   waitUntil,
   withBrowser,
 } from "./harness.mjs";
+import { startServer } from "./static_server.mjs";
 
 const kSeconds = 1765800000;
 
@@ -32,24 +39,41 @@ async function keptForOffline(page) {
   return page.evaluate(() => caches.keys());
 }
 
-test("after one visit the game plays with the network switched off", async () => {
-  await withBrowser(async (browser, url) => {
-    const page = await openGame(browser, url, { seconds: kSeconds });
+// The game plays: the first deal is on the table and a click draws a card.
+async function expectPlays(page) {
+  assert.deepEqual(tablePixel(await tablePicture(page), 300, 200), kGreen);
+  await clickTable(page, kPileClick.x, kPileClick.y);
+  await waitForStatus(page, 0, " Карт в колоде: 32");
+}
+
+async function clearHttpCache(page) {
+  const session = await page.createCDPSession();
+  await session.send("Network.clearBrowserCache");
+  await session.detach();
+}
+
+test("after one visit the game plays with the server gone", async () => {
+  const server = await startServer(siteDir);
+  const browser = await launchBrowser();
+  try {
+    const page = await openGame(browser, server.url, { seconds: kSeconds });
     const caches = await keptForOffline(page);
     assert.equal(caches.length, 1, `caches: ${caches}`);
 
-    await page.setOfflineMode(true);
+    await server.close();
+    await clearHttpCache(page);
     await page.reload({ waitUntil: "load" });
     await waitForStatus(page, 3, " Новая игра.");
     assert.ok(
       await page.evaluate(() => navigator.serviceWorker.controller !== null),
       "the reloaded page is served by the worker",
     );
-    assert.deepEqual(tablePixel(await tablePicture(page), 300, 200), kGreen);
-    await clickTable(page, kPileClick.x, kPileClick.y);
-    await waitForStatus(page, 0, " Карт в колоде: 32");
+    await expectPlays(page);
     expectNoErrors(page);
-  });
+  } finally {
+    await browser.close();
+    await server.close();
+  }
 });
 
 test("Chromium can install the site as an app, reading its manifest without errors", async () => {
@@ -66,11 +90,19 @@ test("Chromium can install the site as an app, reading its manifest without erro
   });
 });
 
-// A copy of the site that the test changes as a publisher would.
-const site = mkdtempSync(path.join(tmpdir(), "orlena-site-"));
-after(() => rmSync(site, { recursive: true, force: true }));
+// A copy of the site that a test changes as a publisher would.
+const copies = [];
+after(() => copies.forEach((copy) => rmSync(copy, { recursive: true, force: true })));
 
-function stampSite() {
+function copyOfSite() {
+  const site = mkdtempSync(path.join(tmpdir(), "orlena-site-"));
+  copies.push(site);
+  cpSync(siteDir, site, { recursive: true });
+  return site;
+}
+
+// Stamps the site's worker anew after a change; returns the new version.
+function stampSite(site) {
   execFileSync(process.env.ORLENA_CMAKE ?? "cmake", [
     `-DSOURCE_DIR=${sourceDir}`,
     `-DSITE_DIR=${site}`,
@@ -80,9 +112,23 @@ function stampSite() {
   return readFileSync(path.join(site, "sw.js"), "utf8").match(/const VERSION = "(\w+)"/)[1];
 }
 
+// The site as version `name`: its page marked so, its worker stamped.
+function publish(site, name) {
+  const index = path.join(site, "index.html");
+  const page = readFileSync(index, "utf8").replace(/<!-- site version \w+ -->\n$/, "");
+  writeFileSync(index, `${page}<!-- site version ${name} -->\n`);
+  return stampSite(site);
+}
+
+// The version of the site whose page this tab was served.
+async function servedVersion(page) {
+  const served = await page.evaluate(async () => (await fetch("index.html")).text());
+  return (served.match(/<!-- site version (\w+) -->/) ?? [null, null])[1];
+}
+
 // Opens the site in a new tab, lets the browser look for a new worker and
 // waits until it has settled: installed and waiting, or failed. Returns the
-// caches then and the text of index.html as the tab was served it.
+// caches then and the version of the page as the tab was served it.
 async function visit(browser, url) {
   const page = await openGame(browser, url, { seconds: kSeconds });
   const state = await page.evaluate(async () => {
@@ -96,14 +142,14 @@ async function visit(browser, url) {
         installing.addEventListener("statechange", () => settled() && resolve());
       });
     }
-    const served = await (await fetch("index.html")).text();
-    return {
-      caches: (await caches.keys()).sort(),
-      waiting: registration.waiting !== null,
-      marker: (served.match(/<!-- (site version \w+) -->/) ?? [null, null])[1],
-    };
+    return { caches: (await caches.keys()).sort(), waiting: registration.waiting !== null };
   });
-  return { page, ...state };
+  return { page, ...state, version: await servedVersion(page) };
+}
+
+// The name of a version's cache for the site served at `url`.
+function cacheOf(url, version) {
+  return `orlena ${url} ${version}`;
 }
 
 // Waits until the site's caches are `expected`, looking from a page that
@@ -122,11 +168,9 @@ async function waitForCaches(browser, url, expected) {
 }
 
 test("a new site version replaces the old one whole, and a half-published one not at all", async () => {
-  cpSync(siteDir, site, { recursive: true });
-  const index = path.join(site, "index.html");
-  const original = readFileSync(index, "utf8");
-  appendFileSync(index, "<!-- site version one -->\n");
-  const one = stampSite();
+  const site = copyOfSite();
+  const original = readFileSync(path.join(site, "index.html"), "utf8");
+  const one = publish(site, "one");
 
   await withBrowser(
     async (browser, url) => {
@@ -135,30 +179,158 @@ test("a new site version replaces the old one whole, and a half-published one no
       await first.page.close();
 
       // Version two is stamped, but the server still has version one's page.
-      writeFileSync(index, original + "<!-- site version two -->\n");
-      const two = stampSite();
-      writeFileSync(index, original + "<!-- site version one -->\n");
+      const two = publish(site, "two");
+      writeFileSync(path.join(site, "index.html"), `${original}<!-- site version one -->\n`);
       const half = await visit(browser, url);
-      assert.deepEqual(half.caches, [`orlena-${one}`], "caches while version two is incomplete");
-      assert.equal(half.marker, "site version one");
+      assert.deepEqual(half.caches, [cacheOf(url, one)], "caches while version two is incomplete");
+      assert.equal(half.version, "one");
       assert.equal(half.waiting, false);
       await half.page.close();
 
       // Version two is complete: the next visit still plays version one and
       // installs two beside it; once no tab shows one, two takes over.
-      writeFileSync(index, original + "<!-- site version two -->\n");
+      writeFileSync(path.join(site, "index.html"), `${original}<!-- site version two -->\n`);
       const during = await visit(browser, url);
-      assert.equal(during.marker, "site version one");
+      assert.equal(during.version, "one");
       assert.equal(during.waiting, true, "version two waits for version one's tabs to close");
       expectNoErrors(during.page);
       await during.page.close();
 
-      await waitForCaches(browser, url, [`orlena-${two}`]);
+      await waitForCaches(browser, url, [cacheOf(url, two)]);
       const next = await visit(browser, url);
-      assert.deepEqual(next.caches, [`orlena-${two}`]);
-      assert.equal(next.marker, "site version two");
+      assert.deepEqual(next.caches, [cacheOf(url, two)]);
+      assert.equal(next.version, "two");
       expectNoErrors(next.page);
     },
     { root: site },
   );
+});
+
+test("a waiting version is offered in the page, and taking the offer reloads into it", async () => {
+  const site = copyOfSite();
+  publish(site, "one");
+  await withBrowser(
+    async (browser, url) => {
+      const old = await visit(browser, url);
+      await keptForOffline(old.page);
+      const other = await visit(browser, url);
+      publish(site, "two");
+      await old.page.bringToFront();
+      await old.page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+      const offer = await old.page.waitForSelector("#update button", { visible: true });
+      assert.equal(
+        await old.page.$eval("#update", (bar) => bar.textContent),
+        "Доступна новая версия — обновить",
+      );
+      // Every page of the game goes over to the new version.
+      const reloads = [old.page, other.page].map((page) => page.waitForNavigation());
+      await offer.click();
+      await Promise.all(reloads);
+      for (const page of [old.page, other.page]) {
+        // A page out of view paints its first deal once it is in view.
+        await page.bringToFront();
+        await page.evaluate(() => window.orlena.ready);
+        assert.equal(await servedVersion(page), "two");
+        assert.equal(await page.$("#update"), null, "no offer once the new version runs");
+        expectNoErrors(page);
+      }
+    },
+    { root: site },
+  );
+});
+
+test("after an update the game starts offline, the browser's HTTP cache empty", async () => {
+  const site = copyOfSite();
+  publish(site, "one");
+  const server = await startServer(site);
+  const browser = await launchBrowser();
+  try {
+    const first = await visit(browser, server.url);
+    await keptForOffline(first.page);
+    // The new version finds the card sheet this player needs nowhere but
+    // in the old version's cache.
+    await clearHttpCache(first.page);
+    const two = publish(site, "two");
+    const during = await visit(browser, server.url);
+    assert.equal(during.waiting, true);
+    await first.page.close();
+    await during.page.close();
+    await waitForCaches(browser, server.url, [cacheOf(server.url, two)]);
+
+    await server.close();
+    const offline = await browser.newPage();
+    await clearHttpCache(offline);
+    await offline.close();
+    const page = await openGame(browser, server.url, { seconds: kSeconds });
+    assert.equal(await servedVersion(page), "two");
+    await expectPlays(page);
+    expectNoErrors(page);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+test("two copies of the site on one origin each play offline after the other's visit", async () => {
+  const root = mkdtempSync(path.join(tmpdir(), "orlena-sites-"));
+  copies.push(root);
+  for (const name of ["one", "two"]) cpSync(siteDir, path.join(root, name), { recursive: true });
+  // The copies differ, as a staging copy and the published one would.
+  appendFileSync(path.join(root, "two", "index.html"), "<!-- the staging copy -->\n");
+  stampSite(path.join(root, "two"));
+
+  const server = await startServer(root);
+  const browser = await launchBrowser();
+  try {
+    const urls = ["one/", "two/"].map((folder) => new URL(folder, server.url).href);
+    for (const url of urls) {
+      const page = await openGame(browser, url, { seconds: kSeconds });
+      await keptForOffline(page);
+      await page.close();
+    }
+    await server.close();
+    for (const url of urls) {
+      const page = await openGame(browser, url, { seconds: kSeconds });
+      await expectPlays(page);
+      expectNoErrors(page);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+test("a host that serves the site's folder without the final slash gets the page there", async () => {
+  const root = mkdtempSync(path.join(tmpdir(), "orlena-sites-"));
+  copies.push(root);
+  cpSync(siteDir, path.join(root, "game"), { recursive: true });
+  await withBrowser(
+    async (browser, url) => {
+      const page = await openGame(browser, new URL("game", url).href, { seconds: kSeconds });
+      assert.equal(page.url(), new URL("game/", url).href);
+      await expectPlays(page);
+      expectNoErrors(page);
+    },
+    { root, slashlessFolders: true },
+  );
+});
+
+test("a file the worker cannot keep, the browser's storage full, is still served", async () => {
+  await withBrowser(async (browser, url) => {
+    const first = await openGame(browser, url, { seconds: kSeconds });
+    await keptForOffline(first);
+    // A page the worker serves asks for another screen's sheet, which the
+    // worker fetches on request.
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+    const session = await page.createCDPSession();
+    await session.send("Storage.overrideQuotaForOrigin", {
+      origin: new URL(url).origin,
+      quotaSize: 1,
+    });
+    const status = await page.evaluate(async () => (await fetch("cards@1.5x.png")).status);
+    assert.equal(status, 200);
+    expectNoErrors(page);
+  });
 });

@@ -1,6 +1,7 @@
 // The game in the page as a player meets it: the first deal of a known start
 // time drawn from the card sheet of the screen's pixel ratio, pixel for
-// pixel; a click on the pile draws its top card; the card-back menu turns
+// pixel, also after the ratio changes; a click on the pile draws its top
+// card; the card-back menu turns
 // the pile over to another back; nothing is kept in the browser; a card
 // sheet that cannot be had ends the start with the reason.
 import assert from "node:assert/strict";
@@ -10,13 +11,12 @@ import {
   backChecked,
   backImageIndex,
   cardPlace,
+  cardSizeAt,
   chooseMenu,
   clickTable,
   expectNoErrors,
   findDeal,
   imageIndexOf,
-  kCardHeight,
-  kCardWidth,
   kGreen,
   kPileClick,
   kTitle,
@@ -50,46 +50,63 @@ after(async () => {
   await server?.close();
 });
 
-// Asserts that the table shows image `index` of the sheet at table point
-// (x, y), every pixel of it at the screen's resolution.
+// Asserts that the table shows image `index` of the sheet drawn for the
+// screen's ratio at table point (x, y), every pixel of it one to one.
 function expectImage(picture, x, y, index, what) {
-  const scale = Math.round(picture.ratio);
-  const cell = sheetCell(index, scale);
+  const ratio = picture.ratio;
+  const cell = sheetCell(index, ratio);
+  const { width, height } = cardSizeAt(ratio);
   const difference = compareBlocks(
     picture,
-    x * scale,
-    y * scale,
-    sheet(scale),
+    Math.round(x * ratio),
+    Math.round(y * ratio),
+    sheet(ratio),
     cell.x,
     cell.y,
-    kCardWidth * scale,
-    kCardHeight * scale,
+    width,
+    height,
   );
-  assert.equal(difference, null, `${what} is not image ${index} of the ${scale}x sheet`);
+  assert.equal(difference, null, `${what} is not image ${index} of the sheet drawn at ${ratio}`);
 }
 
-function expectDeal(picture, back) {
-  deal.table.forEach((card, i) => {
+function expectDeal(picture, back, shown = deal) {
+  shown.table.forEach((card, i) => {
     const place = cardPlace(i);
     expectImage(picture, place.x, place.y, imageIndexOf(card), `card ${i} of the row`);
   });
-  const top = pilePlace(deal.deck.length - 1);
+  const top = pilePlace(shown.deck.length - 1);
   expectImage(picture, top.x, top.y, backImageIndex(back), "the pile's top card");
   assert.deepEqual(tablePixel(picture, 300, 200), kGreen, "the table between the cards");
 }
 
-// At ratio 1 the table is the 1x sheet's cells; from 1.5 up the 2x sheet's.
+// The card sheets the page has asked the server for.
+function sheetRequests(page) {
+  return page.evaluate(() =>
+    performance
+      .getEntriesByType("resource")
+      .map((entry) => new URL(entry.name).pathname)
+      .filter((name) => /cards(@[\d.]+x)?\.png$/.test(name)),
+  );
+}
+
+// At the ratios the sheets are drawn at, the table is the cells of the
+// sheet of the ratio, one to one; between them and beyond them the cards
+// are fitted from the next larger sheet, and beyond 200 % from the largest.
 // A browser without an image decoder has the sheet's pixels read back from
-// a canvas.
-for (const { ratio, decoder = true } of [
-  { ratio: 1 },
-  { ratio: 1.5 },
-  { ratio: 2 },
-  { ratio: 1, decoder: false },
+// a canvas. The page fetches that one sheet only.
+const kDrawn = true;
+for (const { ratio, fetched, drawn = false, decoder = true } of [
+  { ratio: 1, fetched: "cards.png", drawn: kDrawn },
+  { ratio: 1.25, fetched: "cards@1.25x.png", drawn: kDrawn },
+  { ratio: 1.5, fetched: "cards@1.5x.png", drawn: kDrawn },
+  { ratio: 1.75, fetched: "cards@1.75x.png", drawn: kDrawn },
+  { ratio: 2, fetched: "cards@2x.png", drawn: kDrawn },
+  { ratio: 1.1, fetched: "cards@1.25x.png" },
+  { ratio: 3, fetched: "cards@2x.png" },
+  { ratio: 1, fetched: "cards.png", drawn: kDrawn, decoder: false },
 ]) {
   const how = decoder ? "" : " without an image decoder";
-  const what = `the first deal is drawn from the sheet of its ratio at pixel ratio ${ratio}${how}`;
-  test(what, async () => {
+  test(`at pixel ratio ${ratio} the first deal comes from ${fetched} alone${how}`, async () => {
     const page = await openGame(browser, server.url, {
       seconds: kSeconds,
       viewport: { deviceScaleFactor: ratio },
@@ -99,25 +116,80 @@ for (const { ratio, decoder = true } of [
     assert.equal(decoderType, decoder ? "function" : "undefined");
     assert.equal(await page.title(), kTitle);
     const picture = await tablePicture(page);
-    if (ratio === 1.5) {
-      // The backing store is twice the table; the screenshot is at 1.5.
-      // Only the sheet choice is seen here: no pixel grid lines up.
-      assert.ok(picture.width >= 704 * 1.5, `screenshot width ${picture.width}`);
-    } else {
-      assert.equal(picture.width, 704 * ratio);
-      expectDeal(picture, kStartBack);
-    }
-    const sheetRequests = await page.evaluate(() =>
-      performance
-        .getEntriesByType("resource")
-        .map((entry) => new URL(entry.name).pathname)
-        .filter((name) => /cards(@2x)?\.png$/.test(name)),
-    );
-    assert.deepEqual(sheetRequests, [ratio >= 1.5 ? "/cards@2x.png" : "/cards.png"]);
+    assert.equal(picture.width, Math.round(704 * ratio));
+    if (drawn) expectDeal(picture, kStartBack);
+    else assert.deepEqual(tablePixel(picture, 300, 200), kGreen);
+    assert.deepEqual(await sheetRequests(page), [`/${fetched}`]);
     expectNoErrors(page);
     await page.close();
   });
 }
+
+test("a change of the pixel ratio while playing brings the cards of the new ratio", async () => {
+  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  await clickTable(page, kPileClick.x, kPileClick.y);
+  await waitForStatus(page, 0, " Карт в колоде: 32");
+  const played = { ...deal, table: [...deal.table, deal.deck.at(-1)], deck: deal.deck.slice(0, -1) };
+  // A zoom, or a move of the window to another screen; back at 150 %, the
+  // program has the sheet already.
+  for (const ratio of [1.5, 1.25, 1.5]) {
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+    await waitUntil(
+      page,
+      async () => {
+        const picture = await tablePicture(page);
+        if (picture.ratio !== ratio) return false;
+        try {
+          expectDeal(picture, kStartBack, played);
+          return true;
+        } catch {
+          return false;
+        }
+      },
+      `the cards of the sheet drawn at ${ratio}`,
+    );
+  }
+  assert.deepEqual(await sheetRequests(page), ["/cards.png", "/cards@1.5x.png", "/cards@1.25x.png"]);
+  expectNoErrors(page);
+  await page.close();
+});
+
+test("a card sheet that could not be fetched is fetched again when the ratio asks for it again", async () => {
+  // A first visit: no service worker of an earlier test answers for it.
+  const visit = await browser.createBrowserContext();
+  const page = await openGame(visit, server.url, { seconds: kSeconds });
+  let refused = 0;
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (request.url().endsWith("/cards@1.5x.png") && refused === 0) {
+      refused += 1;
+      request.respond({ status: 503, body: "" });
+    } else {
+      request.continue();
+    }
+  });
+  for (const ratio of [1.5, 1.25, 1.5]) {
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+    await waitUntil(page, async () => (await tablePicture(page)).ratio === ratio, `ratio ${ratio}`);
+  }
+  await waitUntil(
+    page,
+    async () => {
+      try {
+        expectDeal(await tablePicture(page), kStartBack);
+        return true;
+      } catch {
+        return false;
+      }
+    },
+    "the cards of the sheet drawn at 1.5",
+  );
+  assert.equal(refused, 1);
+  // The refused answer is the one error the page has seen.
+  page.errors = page.errors.filter((error) => !/503/.test(error));
+  expectNoErrors(page);
+  await visit.close();
+});
 
 test("a click on the pile turns its top card onto the end of the row", async () => {
   const page = await openGame(browser, server.url, { seconds: kSeconds });

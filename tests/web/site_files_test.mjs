@@ -76,16 +76,30 @@ test("the app manifest names the game, the table's green and icons of their stat
   }
 });
 
-// A first visit fetches every file but the card sheet of the other pixel
-// ratio (the service worker keeps the rest for offline play).
+// Under a strict policy the page may run no inline script but the line
+// that its own policy allows by its hash, and no inline style at all.
+test("the page's one inline script is the one its policy allows by hash, and no style is inline", () => {
+  const page = read("index.html").toString("utf8");
+  const inline = [...page.matchAll(/<script(?![^>]*\ssrc=)[^>]*>([\s\S]*?)<\/script>/g)].map((m) => m[1]);
+  assert.equal(inline.length, 1, "inline scripts");
+  const hash = createHash("sha256").update(inline[0], "utf8").digest("base64");
+  const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
+  assert.ok(policy, "the page states its policy");
+  assert.match(policy[1], new RegExp(`script-src 'self' 'wasm-unsafe-eval' 'sha256-${hash.replace(/[+/]/g, "\\$&")}'`));
+  assert.doesNotMatch(page, /<style|\sstyle=|\son[a-z]+=/i);
+});
+
+// A first visit fetches every file but the card sheets of the other pixel
+// ratios (the service worker keeps the rest for offline play).
+const kSheets = ["cards.png", "cards@1.25x.png", "cards@1.5x.png", "cards@1.75x.png", "cards@2x.png"];
 const budgets = [
-  { ratio: 1, skipped: "cards@2x.png", limit: 250 * 1024 },
-  { ratio: 2, skipped: "cards.png", limit: 450 * 1024 },
+  { ratio: 1, sheet: "cards.png", limit: 250 * 1024 },
+  { ratio: 2, sheet: "cards@2x.png", limit: 450 * 1024 },
 ];
-for (const { ratio, skipped, limit } of budgets) {
+for (const { ratio, sheet, limit } of budgets) {
   test(`a first visit at pixel ratio ${ratio} sends at most ${limit / 1024} KB gzipped`, () => {
     const sizes = siteFiles()
-      .filter((file) => file !== skipped)
+      .filter((file) => file === sheet || !kSheets.includes(file))
       .map((file) => [file, gzipSync(read(file), { level: 9 }).length]);
     const total = sizes.reduce((sum, [, size]) => sum + size, 0);
     assert.ok(

@@ -47,12 +47,16 @@ function send(response, status, text) {
   response.end(text);
 }
 
-// Starts serving root; resolves to { url, close() } once it listens.
+// Starts serving root; resolves to { url, port, close() } once it listens.
 // `requests`, when given, receives { url, status } of every answered
 // request, so a caller can tell what the browser fetched from the network.
-export async function startServer(root, { port = 0, requests } = {}) {
+// `headers` go with every answer (a host's policy, say). A folder asked
+// for without its final slash is sent to its slash, as most hosts do, or
+// with `slashlessFolders` answered with its index page there, as some do.
+export async function startServer(root, { port = 0, requests, headers = {}, slashlessFolders = false } = {}) {
   const base = path.resolve(root);
   const server = createServer(async (request, response) => {
+    for (const [name, value] of Object.entries(headers)) response.setHeader(name, value);
     if (requests) {
       response.on("finish", () => requests.push({ url: request.url, status: response.statusCode }));
     }
@@ -60,7 +64,7 @@ export async function startServer(root, { port = 0, requests } = {}) {
       send(response, 405, "method not allowed\n");
       return;
     }
-    const file = fileFor(base, new URL(request.url, "http://host").pathname);
+    let file = fileFor(base, new URL(request.url, "http://host").pathname);
     if (!file) {
       send(response, 400, "bad path\n");
       return;
@@ -68,6 +72,10 @@ export async function startServer(root, { port = 0, requests } = {}) {
     let info;
     try {
       info = await stat(file);
+      if (info.isDirectory() && slashlessFolders) {
+        file = path.join(file, "index.html");
+        info = await stat(file);
+      }
     } catch {
       send(response, 404, "not found\n");
       return;
@@ -83,14 +91,14 @@ export async function startServer(root, { port = 0, requests } = {}) {
     // Browsers revalidate with the tag, as with any static host, and get
     // an empty answer when the file has not changed.
     const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
-    const headers = { ETag: tag, "Cache-Control": "no-cache" };
+    const caching = { ETag: tag, "Cache-Control": "no-cache" };
     if (request.headers["if-none-match"] === tag) {
-      response.writeHead(304, headers);
+      response.writeHead(304, caching);
       response.end();
       return;
     }
     response.writeHead(200, {
-      ...headers,
+      ...caching,
       "Content-Type": contentTypeOf(file),
       "Content-Length": info.size,
     });
@@ -107,6 +115,7 @@ export async function startServer(root, { port = 0, requests } = {}) {
   const { port: actualPort } = server.address();
   return {
     url: `http://127.0.0.1:${actualPort}/`,
+    port: actualPort,
     close: () =>
       new Promise((resolve) => {
         server.closeAllConnections?.();

@@ -1,6 +1,7 @@
-// A phone: a narrow viewport with touch and a high pixel ratio. The whole
-// window scales down to fit, keeping its proportions, and taps play the
-// table and the menus.
+// A phone: a narrow viewport with touch and a high pixel ratio. The menu
+// bar, the menus and the boxes keep a size to read and to touch; only the
+// table and its status bar are scaled down to fit, and taps play the table
+// and the menus; a pinch that starts outside the table may zoom the page.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
@@ -8,6 +9,7 @@ import {
   expectNoErrors,
   kPileClick,
   menuItem,
+  openDialog,
   openGame,
   tableBox,
   tapTable,
@@ -20,29 +22,113 @@ const phones = [
   { width: 740, height: 360, deviceScaleFactor: 2 },
 ];
 
+// The boxes of the menu items shown now, and the size of their text.
+function shownItems(page) {
+  return page.$$eval('[role="menuitem"], [role="menuitemradio"]', (items) =>
+    items
+      .filter((item) => item.checkVisibility())
+      .map((item) => {
+        const { width, height } = item.getBoundingClientRect();
+        return { name: item.textContent, width, height, font: parseFloat(getComputedStyle(item).fontSize) };
+      }),
+  );
+}
+
+function expectTouchable(items, where) {
+  assert.ok(items.length > 0, `no menu items shown ${where}`);
+  for (const item of items) {
+    assert.ok(item.width >= 24 && item.height >= 24, `${item.name} ${where}: ${item.width} x ${item.height}`);
+    assert.ok(item.font >= 12, `${item.name} ${where}: text of ${item.font} px`);
+  }
+}
+
 for (const viewport of phones) {
-  test(`a ${viewport.width} x ${viewport.height} phone shows the whole window and plays by taps`, async () => {
+  test(`a ${viewport.width} x ${viewport.height} phone fits the table, keeps the menus readable and plays by taps`, async () => {
     await withBrowser(async (browser, url) => {
       const page = await openGame(browser, url, { seconds: 1765800000, viewport, touch: true });
       const box = await tableBox(page);
       assert.ok(box.x >= 0 && box.x + box.width <= viewport.width + 0.5, `table at ${box.x}+${box.width}`);
+      assert.ok(box.y >= 0 && box.y + box.height <= viewport.height + 0.5, `table at ${box.y}+${box.height}`);
       assert.ok(Math.abs(box.height / box.width - 444 / 704) < 0.01, `${box.width} x ${box.height}`);
-      const pageWidth = await page.evaluate(() => document.documentElement.scrollWidth);
-      assert.ok(pageWidth <= viewport.width, `the page is ${pageWidth} px wide`);
+      const pageSize = await page.evaluate(() => [
+        document.documentElement.scrollWidth,
+        document.documentElement.scrollHeight,
+      ]);
+      assert.deepEqual(pageSize, [viewport.width, viewport.height], "the page does not scroll");
+      expectTouchable(await shownItems(page), "on the bar");
 
       await tapTable(page, kPileClick.x, kPileClick.y);
       await waitForStatus(page, 0, " Карт в колоде: 32");
 
-      for (const name of ["Настройки", "Смена рубашки", "Рубашка № 1"]) {
-        await (await menuItem(page, name)).tap();
-      }
-      // Open again to read the check mark.
       for (const name of ["Настройки", "Смена рубашки"]) await (await menuItem(page, name)).tap();
-      const checked = await (await menuItem(page, "Рубашка № 1")).evaluate((item) =>
-        item.getAttribute("aria-checked"),
+      const open = await shownItems(page);
+      expectTouchable(open, "in the open menus");
+      // Every menu lies inside the viewport, scrolling what it cannot show.
+      const outside = await page.$$eval('[role="menu"]', (menus) =>
+        menus
+          .filter((menu) => menu.checkVisibility() && getComputedStyle(menu).position !== "static")
+          .map((menu) => {
+            const { left, right, bottom } = menu.getBoundingClientRect();
+            return { menu: menu.getAttribute("aria-label"), left, right, bottom };
+          })
+          .filter(({ left, right, bottom }) =>
+            left < 0 || right > document.documentElement.clientWidth || bottom > window.innerHeight,
+          ),
       );
-      assert.equal(checked, "true");
+      assert.deepEqual(outside, [], "menus reaching out of the viewport");
+      await (await menuItem(page, "Рубашка № 7")).tap();
+      await page.waitForFunction(() =>
+        [...document.querySelectorAll('[aria-checked="true"]')].some(
+          (item) => item.textContent === "Рубашка № 7",
+        ),
+      );
+
+      // A box: its text readable, its button one for a finger.
+      for (const name of ["Справка", "О программе"]) await (await menuItem(page, name)).tap();
+      const dialog = await openDialog(page);
+      const ok = await dialog.handle.$("button");
+      const button = await ok.evaluate((element) => {
+        const { width, height } = element.getBoundingClientRect();
+        return { width, height, font: parseFloat(getComputedStyle(element).fontSize) };
+      });
+      assert.ok(button.width >= 44 && button.height >= 44, `OK is ${button.width} x ${button.height}`);
+      assert.ok(button.font >= 12, `OK's text of ${button.font} px`);
+      await ok.tap();
+      await page.waitForFunction((box) => !box.isConnected, {}, dialog.handle);
       expectNoErrors(page);
     });
   });
 }
+
+// Headless Chromium synthesises no pinch of fingers, so the test reads what
+// decides it: the touch-action in force where a pinch starts, which is
+// what every element from there up to the page allows. Outside the table
+// it allows the browser's zoom; on the table, the page takes the touches.
+test("a pinch that starts outside the table may zoom the page", async () => {
+  await withBrowser(async (browser, url) => {
+    const viewport = phones[0];
+    const page = await openGame(browser, url, { seconds: 1765800000, viewport, touch: true });
+    const box = await tableBox(page);
+    const zoomsAt = (x, y) =>
+      page.evaluate(
+        (px, py) => {
+          for (let element = document.elementFromPoint(px, py); element; element = element.parentElement) {
+            const action = getComputedStyle(element).touchAction;
+            if (!/auto|manipulation|pinch-zoom/.test(action)) return `${element.tagName} ${action}`;
+          }
+          return "zooms";
+        },
+        x,
+        y,
+      );
+    const bar = await (await menuItem(page, "Настройки")).boundingBox();
+    for (const [where, x, y] of [
+      ["the menu bar", bar.x + bar.width / 2, bar.y + bar.height / 2],
+      ["the page below the window", viewport.width / 2, box.y + box.height + 40],
+    ]) {
+      assert.equal(await zoomsAt(x, y), "zooms", where);
+    }
+    assert.notEqual(await zoomsAt(box.x + box.width / 2, box.y + box.height / 2), "zooms", "the table");
+    expectNoErrors(page);
+  });
+});

@@ -1,12 +1,16 @@
 // A won deal, played with real clicks on a deal known to be winnable: the
 // victory text and label, the table fading to dark green, then the
-// fireworks over a night sky, with the label gone.
+// fireworks over a night sky, with the label gone. Frames reach the canvas
+// in animation frames only, and none while the tab is hidden; back in
+// view, the table shows the state of then. A player who asked for less
+// motion sees the fireworks stand still.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import {
   expectNoErrors,
   findDeal,
+  hideTab,
   openGame,
   playClick,
   tablePicture,
@@ -44,11 +48,48 @@ function sparkColours(picture) {
   return colours.size;
 }
 
+const won = findDeal("winnable", 1765800000);
+
+// Counts the pictures put on the canvas, and those put outside an
+// animation frame, before any script of the page runs.
+function countPresents() {
+  window.presents = { all: 0, outsideFrames: 0 };
+  let inFrame = false;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      inFrame = true;
+      try {
+        callback(time);
+      } finally {
+        inFrame = false;
+      }
+    });
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    window.presents.all += 1;
+    if (!inFrame) window.presents.outsideFrames += 1;
+    return put.apply(this, args);
+  };
+}
+
+// The green of the open table while it is pure green: as it fades from 0x80
+// to 0x10, and the night sky's.
+async function fadeGreen(page) {
+  const [r, g, b] = tablePixel(await tablePicture(page), kOpenTable.x, kOpenTable.y);
+  return r === 0 && b === 0 ? g : null;
+}
+
+// Plays the winning deal up to its last removal.
+async function playToTheWin(page, { last = true } = {}) {
+  for (const click of won.clicks.slice(0, -1)) await playClick(page, click);
+  if (last) await playClick(page, won.clicks.at(-1));
+}
+
 test("a winning removal shows the label, fades the table and sets off the fireworks", async () => {
-  const won = findDeal("winnable", 1765800000);
   await withBrowser(async (browser, url) => {
-    const page = await openGame(browser, url, { seconds: won.seconds });
-    for (const click of won.clicks.slice(0, -1)) await playClick(page, click);
+    const page = await openGame(browser, url, { seconds: won.seconds, beforeScripts: countPresents });
+    await playToTheWin(page, { last: false });
     assert.equal(await labelShown(page), false, "the label before the last removal");
     await playClick(page, won.clicks.at(-1));
     await waitForStatus(page, 3, " П о б е д а !!!");
@@ -86,6 +127,65 @@ test("a winning removal shows the label, fades the table and sets off the firewo
       "sparks of several colours on the night sky",
     );
     assert.equal(await labelShown(page), false, "the label during the fireworks");
+    const presents = await page.evaluate(() => window.presents);
+    assert.equal(presents.outsideFrames, 0, `of ${presents.all} pictures, some outside frames`);
     expectNoErrors(page);
+  });
+});
+
+test("a hidden tab gets no frames; back in view it shows the state of then", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: won.seconds, beforeScripts: countPresents });
+    await playToTheWin(page);
+    const before = await waitUntil(page, async () => {
+      const green = await fadeGreen(page);
+      return green !== null && green < 0x78 && green;
+    }, "the fade to begin");
+
+    // The fade's timer runs on unseen, as on a minimised desktop window.
+    const show = await hideTab(page);
+    const presented = await page.evaluate(() => window.presents.all);
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1500)));
+    assert.equal(await page.evaluate(() => window.presents.all), presented, "pictures while hidden");
+    await show();
+    const after = await fadeGreen(page);
+    assert.ok(after === null || after < before - 8, `green ${after} after ${before} when hidden`);
+
+    // The fireworks too: hidden, nothing; back, they go on.
+    await waitUntil(page, async () => sparkColours(await tablePicture(page)) >= 3, "the fireworks");
+    const showAgain = await hideTab(page);
+    const seen = await page.evaluate(() => window.presents.all);
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1000)));
+    assert.equal(await page.evaluate(() => window.presents.all), seen, "fireworks while hidden");
+    await showAgain();
+    await waitUntil(page, async () => sparkColours(await tablePicture(page)) >= 3, "sparks again");
+    const presents = await page.evaluate(() => window.presents);
+    assert.equal(presents.outsideFrames, 0, `of ${presents.all} pictures, some outside frames`);
+    expectNoErrors(page);
+  });
+});
+
+test("for a player who asked for less motion the fireworks stand still", async () => {
+  await withBrowser(async (browser, url) => {
+    const game = await openGame(browser, url, {
+      seconds: won.seconds,
+      beforeScripts: countPresents,
+      media: [{ name: "prefers-reduced-motion", value: "reduce" }],
+    });
+    await playToTheWin(game);
+    await waitForStatus(game, 3, " П о б е д а !!!");
+    assert.ok(await labelShown(game), "the victory label");
+    await waitUntil(game, async () => {
+      const green = await fadeGreen(game);
+      return green !== null && green < 0x70;
+    }, "the table to fade");
+    const still = await waitUntil(game, async () => {
+      const picture = await tablePicture(game);
+      return tablePixel(picture, 350, 5).join() === kNightSky.join() && sparkColours(picture) >= 3 && picture;
+    }, "the night sky with sparks");
+    await game.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+    assert.ok((await tablePicture(game)).data.equals(still.data), "the sparks stand still");
+    assert.equal(await labelShown(game), false);
+    expectNoErrors(game);
   });
 });

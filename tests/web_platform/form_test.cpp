@@ -17,7 +17,6 @@
 #include "platform/menu.h"
 #include "platform/web/form_native.h"
 #include "platform/web/image_list_native.h"
-#include "platform/web/picture_scale.h"
 
 namespace {
 
@@ -109,6 +108,27 @@ TEST_F(WebForm, HiddenFormDoesNotPaint) {
     EXPECT_FALSE(form.Visible());
 }
 
+// While the page is hidden nothing is composed: a paint asked for, a new
+// colour and drawing outside a paint all wait or are dropped; back in view
+// the window is painted as it is then.
+TEST_F(WebForm, HiddenPageComposesNothingAndIsPaintedWhenBack) {
+    int paints = 0;
+    form.OnPaint = [&] { ++paints; };
+    form.Show();
+    ASSERT_EQ(paints, 1);
+    form.GetNative().PageVisibilityChanged(false);
+    form.Repaint();
+    form.SetColor(kRed);
+    form.Canvas().SetBrushColor(clBlack);
+    form.Canvas().FillRect(TRect{0, 0, 5, 5});
+    WaitForEvents([] { return false; }, 20);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(Shown(form, 2, 2), Picture::PixelOf(kTable));
+    form.GetNative().PageVisibilityChanged(true);
+    ASSERT_TRUE(WaitForEvents([&] { return paints == 2; }));
+    EXPECT_EQ(Shown(form, 2, 2), Picture::PixelOf(kRed));
+}
+
 // The outer size counts the page's frame, caption bar and, once the form
 // has one, the menu bar: the fireworks start their shells below it.
 TEST_F(WebForm, OuterSizeCountsTheShell) {
@@ -123,8 +143,8 @@ TEST_F(WebForm, OuterSizeCountsTheShell) {
 // A card lands on the picture as the sheet's cell, pixel for pixel, and
 // cut at the client area's edge.
 TEST_F(WebForm, CardsAreTheSheetsCells) {
-    const int scale = PictureScaleFor(form.PixelRatio());
-    const std::string name = scale == 2 ? "/cards@2x.png" : "/cards.png";
+    const double scale = SheetScaleFor(form.PixelRatio());
+    const std::string name = "/" + SheetFileName(scale);
     TImageList images(std::make_unique<TImageList::Native>(
         ReadFile(std::string(ORLENA_RESOURCES_DIR) + name), scale, name));
     form.OnPaint = [&] {

@@ -1,7 +1,6 @@
-# Completes the web site after the program and its page are in it: the start
-# script inside the page, the rules pages, the app manifest with its icons,
-# and the service worker stamped with the site's version and the hash of
-# every file. Runs last, since the version is a hash over every file of the
+# Completes the web site after the program and its page are in it: the rules
+# pages, the app manifest with its icons, and the service worker stamped
+# with the site's version and the hash of every file. Runs last, since the version is a hash over every file of the
 # finished site.
 # Usage: cmake -DSOURCE_DIR=<checkout> -DSITE_DIR=<site> -P finish_site.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -23,25 +22,6 @@ set(HELP_DIR ${SOURCE_DIR}/resources/help)
 set(STYLESHEET ${SOURCE_DIR}/tools/web/rules.css)
 set(OUT_DIR ${SITE_DIR}/rules)
 include(${CMAKE_CURRENT_LIST_DIR}/rules_page.cmake)
-
-# The start script goes into the page itself, so that it runs as soon as the
-# page arrives rather than after a fetch of its own. A site finished before
-# has it there already.
-set(start_tag "<script src=\"start.js\"></script>")
-file(READ ${SITE_DIR}/index.html page)
-string(FIND "${page}" "${start_tag}" start_at)
-if(NOT start_at EQUAL -1)
-  file(READ ${web_sources}/start.js start_script)
-  string(TOLOWER "${start_script}" start_script_lower)
-  if(start_script_lower MATCHES "</script")
-    message(FATAL_ERROR "finish_site.cmake: start.js cannot go into a page: it holds \"</script\"")
-  endif()
-  string(REPLACE "${start_tag}" "<script>\n${start_script}</script>" page "${page}")
-  file(WRITE ${SITE_DIR}/index.html "${page}")
-elseif(EXISTS ${SITE_DIR}/start.js)
-  message(FATAL_ERROR "finish_site.cmake: index.html does not load start.js with ${start_tag}")
-endif()
-file(REMOVE ${SITE_DIR}/start.js)
 
 file(MAKE_DIRECTORY ${SITE_DIR}/icons)
 # The manifest's icons, and the small one the page names as its own icon.
@@ -66,7 +46,7 @@ foreach(file IN LISTS site_files)
   string(APPEND listing "${file} ${hash}\n")
   list(APPEND entries "  \"${file}\": \"${hash}\"")
   # The card sheets: a page loads the one of its pixel ratio only.
-  if(file MATCHES "(^|/)cards(@[0-9]+x)?\\.png$")
+  if(file MATCHES "(^|/)cards(@[0-9.]+x)?\\.png$")
     list(APPEND on_demand "\"${file}\"")
   endif()
 endforeach()

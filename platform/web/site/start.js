@@ -1,171 +1,372 @@
-// Starts the game. The site puts this script into index.html itself, ahead
-// of the style sheet, so that it runs as soon as the page begins to arrive:
-// it sets the program compiling and the card sheet for this screen decoding
-// (both preloaded by the page), off the main thread and at once, then loads
-// the program's JavaScript, which builds the window in <main id="orlena">
-// once the page, its style sheet, the program and the sheet are all there.
-'use strict';
-(() => {
-  // The one thing the page shows the world: window.orlena.ready is
-  // fulfilled, with the time of it (performance.now()), once the frame with
-  // the first deal is painted (for start-up timing and tests).
-  let reportFirstPaint;
-  const ready = new Promise((resolve) => {
-    reportFirstPaint = resolve;
+// Starts the game. The page loads this module first and at once: it sets
+// the program compiling and the card sheet for this screen decoding (both
+// preloaded by the page), off the main thread, then loads the program's
+// JavaScript and the page's modules, and starts the program once the page,
+// its style sheet, the program and the sheet are all there. The program
+// builds its window in <main id="orlena">.
+//
+// The page says "Загрузка…" until the first deal is on the screen. When the
+// start fails (a file of the site missing or served with the wrong type, a
+// policy of the site that forbids a step, a browser without what the game
+// needs, the program stopping), the page says so and why, in place of the
+// game.
+//
+// Written to be read by old browsers too, so that they can say what they
+// lack: no syntax newer than the dynamic import.
+
+// The one thing the page shows the world: window.orlena.ready is
+// fulfilled, with the time of it (performance.now()), once the frame with
+// the first deal is painted (for start-up timing and tests).
+let reportFirstPaint;
+const ready = new Promise(function(resolve) {
+  reportFirstPaint = resolve;
+});
+window.orlena = Object.freeze({ready: ready});
+
+// The page's own modules, which the program drives (orlena_page.js).
+const kPageModules = ['page_window.js', 'menu_bar.js', 'placement.js', 'box_queue.js'];
+
+// ---- What the page says ----
+
+// Settles once the page's elements are in.
+const pageParsed = document.readyState !== 'loading' ? Promise.resolve() :
+  new Promise(function(resolve) {
+    document.addEventListener('DOMContentLoaded', resolve, {once: true});
   });
-  window.orlena = Object.freeze({ready});
 
-  // The sheets the page has fetched, by scale: decoded by the browser, or
-  // else as the PNG's bytes, which the program decodes itself; and why a
-  // sheet could not be fetched.
-  const sheets = {};
-  const sheetPixels = {};
-  const sheetProblems = {};
+let failed = false;
 
-  // The PNG's own pixels as RGBA rows, exactly as stored: no colour
-  // management, no premultiplied alpha. Settles with undefined when the
-  // browser cannot decode it.
-  async function decode(png) {
-    const decoded = await decodeToRgba(png).catch(() => undefined);
-    return decoded ?? decodeOnCanvas(png).catch(() => undefined);
+// Ends the start with `reason` said in the page, once.
+function fail(reason) {
+  if (failed) return;
+  failed = true;
+  pageParsed.then(function() {
+    document.getElementById('loading').hidden = true;
+    const alert = document.createElement('div');
+    alert.id = 'failure';
+    alert.setAttribute('role', 'alert');
+    const heading = document.createElement('p');
+    heading.textContent = 'Игра не запустилась.';
+    const why = document.createElement('p');
+    why.textContent = reason;
+    alert.append(heading, why);
+    document.body.append(alert);
+  });
+}
+
+function reasonOf(error) {
+  return (error && error.message) || String(error);
+}
+
+// ---- What the browser needs ----
+
+// A WebAssembly module of one function that fills memory with the bulk
+// memory instruction, which the program is built with.
+const kBulkMemoryProbe = new Uint8Array([
+  0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x04, 0x01, 0x60, 0x00, 0x00, 0x03, 0x02,
+  0x01, 0x00, 0x05, 0x03, 0x01, 0x00, 0x00, 0x0a, 0x0d, 0x01, 0x0b, 0x00, 0x41, 0x00, 0x41, 0x00,
+  0x41, 0x00, 0xfc, 0x0b, 0x00, 0x0b,
+]);
+
+// What the game needs that this browser lacks, in words, or ''.
+function missingFeatures() {
+  const missing = [];
+  if (typeof WebAssembly !== 'object' || !WebAssembly.validate(kBulkMemoryProbe)) {
+    missing.push('WebAssembly с массовыми операциями памяти');
   }
+  if (typeof HTMLDialogElement !== 'function' ||
+      typeof HTMLDialogElement.prototype.showModal !== 'function') {
+    missing.push('модальных окон <dialog>');
+  }
+  if (typeof fetch !== 'function' || typeof ImageData !== 'function' ||
+      typeof matchMedia !== 'function') {
+    missing.push('fetch, ImageData и matchMedia');
+  }
+  return missing.join(', ');
+}
 
-  // An image decoder hands the frame over as RGBA directly, with no canvas
-  // and no second copy. Settles with undefined where there is none, or
-  // where its frames cannot be copied out as RGBA: copyTo's `format` is
-  // newer than the decoder, and a browser that does not know it never
-  // reads it.
-  async function decodeToRgba(png) {
-    if (typeof ImageDecoder !== 'function') return undefined;
-    const decoder = new ImageDecoder({data: png, type: 'image/png',
-        premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+// ---- The card sheets ----
+
+// The drawn scales of the card sheets, in device pixels per table pixel,
+// and the one that serves a screen: as SheetScaleFor (card_sheet.cpp) picks
+// it, so that the page fetches at once the sheet that the program will ask
+// for. The page's <link rel="preload"> of the sheets follows the same rule.
+const kSheetScales = [1, 1.25, 1.5, 1.75, 2];
+
+function sameCardSize(first, second) {
+  return Math.round(71 * first) === Math.round(71 * second) &&
+      Math.round(96 * first) === Math.round(96 * second);
+}
+
+function sheetScaleFor(ratio) {
+  const same = kSheetScales.filter(function(scale) { return sameCardSize(scale, ratio); });
+  if (same.length) return same[0];
+  const larger = kSheetScales.filter(function(scale) { return scale > ratio; });
+  return larger.length ? larger[0] : kSheetScales[kSheetScales.length - 1];
+}
+
+// The sheet drawn at a scale in hundredths: cards.png, cards@1.25x.png, ...
+function sheetFile(hundredths) {
+  return hundredths === 100 ? 'cards.png' : 'cards@' + hundredths / 100 + 'x.png';
+}
+
+// The PNG's own pixels as RGBA rows, exactly as stored: no colour
+// management, no premultiplied alpha. Settles with undefined when the
+// browser cannot decode it.
+async function decode(png) {
+  const decoded = await decodeToRgba(png).catch(function() { return undefined; });
+  return decoded || decodeOnCanvas(png).catch(function() { return undefined; });
+}
+
+// An image decoder hands the frame over as RGBA directly, with no canvas
+// and no second copy. Settles with undefined where there is none, or where
+// its frames cannot be copied out as RGBA: copyTo's `format` is newer than
+// the decoder, and a browser that does not know it never reads it.
+async function decodeToRgba(png) {
+  if (typeof ImageDecoder !== 'function') return undefined;
+  const decoder = new ImageDecoder({data: png, type: 'image/png',
+    premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+  try {
+    const image = (await decoder.decode()).image;
     try {
-      const {image} = await decoder.decode();
-      try {
-        const width = image.displayWidth;
-        const height = image.displayHeight;
-        const data = new Uint8ClampedArray(width * height * 4);
-        let converted = false;
-        await image.copyTo(data, {
-          get format() {
-            converted = true;
-            return 'RGBA';
-          },
-        });
-        return converted ? {width, height, data} : undefined;
-      } finally {
-        image.close();
-      }
+      const width = image.displayWidth;
+      const height = image.displayHeight;
+      const data = new Uint8ClampedArray(width * height * 4);
+      let converted = false;
+      await image.copyTo(data, {
+        get format() {
+          converted = true;
+          return 'RGBA';
+        },
+      });
+      return converted ? {width: width, height: height, data: data} : undefined;
     } finally {
-      decoder.close();
+      image.close();
     }
+  } finally {
+    decoder.close();
   }
+}
 
-  async function decodeOnCanvas(png) {
-    const bitmap = await createImageBitmap(new Blob([png]),
-        {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
-    const {width, height} = bitmap;
-    const canvas = typeof OffscreenCanvas === 'function' ?
-        new OffscreenCanvas(width, height) :
-        Object.assign(document.createElement('canvas'), {width, height});
-    const context = canvas.getContext('2d', {willReadFrequently: true});
-    context.drawImage(bitmap, 0, 0);
-    bitmap.close();
-    return {width, height, data: context.getImageData(0, 0, width, height).data};
-  }
+async function decodeOnCanvas(png) {
+  const bitmap = await createImageBitmap(new Blob([png]),
+      {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+  const width = bitmap.width;
+  const height = bitmap.height;
+  const canvas = typeof OffscreenCanvas === 'function' ?
+      new OffscreenCanvas(width, height) :
+      Object.assign(document.createElement('canvas'), {width: width, height: height});
+  const context = canvas.getContext('2d', {willReadFrequently: true});
+  context.drawImage(bitmap, 0, 0);
+  bitmap.close();
+  return {width: width, height: height, data: context.getImageData(0, 0, width, height).data};
+}
 
-  // The sheet for a pixel ratio, fetched once; the program checks that it
-  // is the one its own rule picks (PictureScaleFor): above a ratio of 1, the
-  // sheet drawn at twice the size. Settles when the sheet or its problem is
-  // known.
-  const fetching = {};
-  function fetchSheet(ratio) {
-    const scale = ratio > 1 ? 2 : 1;
-    fetching[scale] ??= fetch(scale === 2 ? 'cards@2x.png' : 'cards.png')
-        .then((response) => {
-          if (!response.ok) throw new Error(`HTTP ${response.status} ${response.statusText}`.trim());
+// The sheets the page has fetched, by scale in hundredths: decoded by the
+// browser, or else as the PNG's bytes, which the program decodes itself;
+// and why a sheet could not be fetched. The program takes each sheet once
+// and keeps it; the page then lets go of its copy. A fetch that failed is
+// tried again when the sheet is asked for again.
+const sheets = {
+  pngs: {},
+  pixels: {},
+  problems: {},
+  fetching: {},
+  taken: {},
+
+  // Settles with whether the sheet is there, once that is known.
+  fetch: function(hundredths) {
+    if (this.taken[hundredths] || this.pngs[hundredths]) return Promise.resolve(true);
+    if (this.fetching[hundredths]) return this.fetching[hundredths];
+    const self = this;
+    const fetching = fetch(sheetFile(hundredths))
+        .then(function(response) {
+          if (!response.ok) throw new Error(('HTTP ' + response.status + ' ' + response.statusText).trim());
           return response.arrayBuffer();
         })
-        .then(async (png) => {
+        .then(async function(png) {
           // When the browser cannot decode it, the program decodes the
           // bytes and says what is wrong with them.
           const pixels = await decode(png);
-          sheets[scale] = png;
-          if (pixels) sheetPixels[scale] = pixels;
-        }, (error) => {
-          sheetProblems[scale] = error.message;
+          self.pngs[hundredths] = png;
+          if (pixels) self.pixels[hundredths] = pixels;
+          delete self.problems[hundredths];
+          return true;
+        }, function(error) {
+          self.problems[hundredths] = error.message;
+          return false;
+        })
+        .then(function(fetched) {
+          delete self.fetching[hundredths];
+          return fetched;
         });
-    return fetching[scale];
-  }
+    this.fetching[hundredths] = fetching;
+    return fetching;
+  },
 
-  // The program compiled while it streams in. A server that does not call
-  // it application/wasm refuses streaming: then it is compiled from its
-  // bytes.
-  async function compileProgram() {
-    const response = fetch('orlena.wasm', {credentials: 'same-origin'});
-    try {
+  // For the program (orlena_page.js): a sheet it asks for, and calls
+  // `arrived` once it is there.
+  request: function(hundredths, arrived) {
+    this.fetch(hundredths).then(function(fetched) {
+      if (fetched) arrived();
+    });
+  },
+  decoded: function(hundredths) {
+    return this.pixels[hundredths] || null;
+  },
+  takePixels: function(hundredths) {
+    const data = this.pixels[hundredths].data;
+    this.forget(hundredths);
+    return data;
+  },
+  png: function(hundredths) {
+    return this.pngs[hundredths] || null;
+  },
+  takePng: function(hundredths) {
+    const png = this.pngs[hundredths];
+    this.forget(hundredths);
+    return png;
+  },
+  problem: function(hundredths) {
+    return this.problems[hundredths] || '';
+  },
+  forget: function(hundredths) {
+    delete this.pngs[hundredths];
+    delete this.pixels[hundredths];
+    this.taken[hundredths] = true;
+  },
+};
+
+// ---- The program ----
+
+// The program compiled while it streams in; a server that does not call it
+// application/wasm has it compiled from its bytes, from the same fetch.
+async function compileProgram() {
+  let response;
+  try {
+    response = await fetch('orlena.wasm', {credentials: 'same-origin'});
+  } catch (error) {
+    throw new Error('orlena.wasm: ' + reasonOf(error));
+  }
+  if (!response.ok) {
+    throw new Error(('orlena.wasm: сервер ответил HTTP ' + response.status + ' ' +
+        response.statusText).trim());
+  }
+  const type = response.headers.get('Content-Type') || '';
+  try {
+    if (/^application\/wasm\b/i.test(type) && typeof WebAssembly.compileStreaming === 'function') {
       return await WebAssembly.compileStreaming(response);
-    } catch (error) {
-      const fallback = await fetch('orlena.wasm', {credentials: 'same-origin'});
-      if (!fallback.ok) throw error;
-      return WebAssembly.compile(await fallback.arrayBuffer());
     }
+    return await WebAssembly.compile(await response.arrayBuffer());
+  } catch (error) {
+    throw new Error('orlena.wasm: ' + reasonOf(error));
   }
+}
 
-  // Settles once the page's elements and its style sheet are in, so that
-  // the window goes into the page with its looks.
-  async function whenPageRead() {
-    if (document.readyState === 'loading') {
-      await new Promise((resolve) => {
-        document.addEventListener('DOMContentLoaded', resolve, {once: true});
-      });
+// Why a file of the site could not be loaded as a module, as far as a look
+// at it tells: its answer, or its type; '' when it looks right.
+async function problemOf(file) {
+  try {
+    const response = await fetch(file);
+    if (response.body) response.body.cancel();
+    if (!response.ok) {
+      return (file + ': сервер ответил HTTP ' + response.status + ' ' + response.statusText).trim();
     }
-    const style = document.querySelector('link[rel="stylesheet"]');
-    if (style && !style.sheet) {
-      await new Promise((resolve) => {
-        style.addEventListener('load', resolve, {once: true});
-        style.addEventListener('error', resolve, {once: true});
-      });
+    const type = response.headers.get('Content-Type') || 'без типа';
+    if (!/^(text|application)\/(x-)?javascript\b/i.test(type)) {
+      return file + ': сервер отдаёт его как ' + type + ', а не как JavaScript';
     }
+    return '';
+  } catch (error) {
+    return file + ': ' + reasonOf(error);
   }
+}
 
-  const program = compileProgram();
-  const firstSheet = fetchSheet(window.devicePixelRatio || 1);
-  const pageRead = whenPageRead();
+// The program's JavaScript and the page's modules; a failure names the
+// file at fault where it can.
+async function importModules() {
+  const files = ['orlena.js'].concat(kPageModules);
+  try {
+    return await Promise.all([
+      import('./orlena.js'), import('./page_window.js'), import('./box_queue.js'),
+    ]);
+  } catch (error) {
+    const problems = (await Promise.all(files.map(problemOf))).filter(Boolean);
+    throw new Error(problems.length ? problems[0] : reasonOf(error));
+  }
+}
 
-  import('./orlena.js').then(({default: createOrlena}) => createOrlena({
-    orlenaFirstPaint: () => reportFirstPaint(performance.now()),
-    orlenaSheets: sheets,
-    orlenaSheetPixels: sheetPixels,
-    orlenaSheetProblems: sheetProblems,
-    orlenaFetchSheet: fetchSheet,
-    instantiateWasm(imports, receiveInstance) {
-      program.then((module) => WebAssembly.instantiate(module, imports))
-          .then((instance) => receiveInstance(instance), (error) => {
-            console.error(`orlena.wasm: ${error.message}`);
-            throw error;
+// Settles once the page's elements and its style sheet are in, so that
+// the window goes into the page with its looks.
+async function whenPageRead() {
+  await pageParsed;
+  const style = document.querySelector('link[rel="stylesheet"]');
+  if (style && !style.sheet) {
+    await new Promise(function(resolve) {
+      style.addEventListener('load', resolve, {once: true});
+      style.addEventListener('error', resolve, {once: true});
+    });
+  }
+}
+
+function startProgram(modules, program, firstSheet, pageRead) {
+  const createOrlena = modules[0].default;
+  const pageWindow = modules[1];
+  const page = {
+    host: document.getElementById('orlena'),
+    PageWindow: pageWindow.PageWindow,
+    viewport: pageWindow.viewportSize,
+    BoxQueue: modules[2].BoxQueue,
+    sheets: sheets,
+    firstPaint: function() {
+      document.getElementById('loading').hidden = true;
+      reportFirstPaint(performance.now());
+    },
+    ended: function() {
+      document.getElementById('loading').hidden = true;
+      document.getElementById('ended').hidden = false;
+    },
+  };
+  return createOrlena({
+    orlenaPage: page,
+    instantiateWasm: function(imports, receiveInstance) {
+      program.then(function(module) { return WebAssembly.instantiate(module, imports); })
+          .then(function(instance) { receiveInstance(instance); }, function(error) {
+            fail('orlena.wasm: ' + reasonOf(error));
           });
       return {};
     },
-    preRun: [(module) => {
+    preRun: [function(module) {
       // The window goes into the page, and the first deal needs its cards.
       module.addRunDependency('page and card sheet');
       Promise.all([pageRead, firstSheet])
-          .then(() => module.removeRunDependency('page and card sheet'));
+          .then(function() { module.removeRunDependency('page and card sheet'); });
     }],
-  }));
+    onAbort: function(what) {
+      fail('программа остановилась: ' + what);
+    },
+  });
+}
+
+function start() {
+  const missing = missingFeatures();
+  if (missing) {
+    fail('В этом браузере нет ' + missing + '. Нужен браузер новее.');
+    return;
+  }
+  const program = compileProgram();
+  program.catch(function(error) { fail(reasonOf(error)); });
+  const firstSheet = sheets.fetch(Math.round(sheetScaleFor(window.devicePixelRatio || 1) * 100));
+  const pageRead = whenPageRead();
+  importModules()
+      .then(function(modules) { return startProgram(modules, program, firstSheet, pageRead); })
+      .catch(function(error) { fail(reasonOf(error)); });
 
   // What makes the site an app that plays offline waits for the first
-  // deal to be on the screen: the app manifest, whose icons the browser
-  // fetches and decodes, and the service worker, which fetches the whole
-  // site when it is first installed.
-  ready.then(() => {
-    const manifest = document.createElement('link');
-    manifest.rel = 'manifest';
-    manifest.href = 'manifest.webmanifest';
-    document.head.append(manifest);
-    if ('serviceWorker' in navigator) {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
-    }
-  });
-})();
+  // deal to be on the screen.
+  ready.then(function() { return import('./app.js'); })
+      .then(function(app) { app.becomeApp(); })
+      .catch(function(error) { console.error('app.js: ' + reasonOf(error)); });
+}
+
+start();

@@ -1,6 +1,5 @@
 #include "card_pictures.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -20,29 +19,21 @@ PixelGrid GridOf(const Picture& picture) {
 
 }  // namespace
 
-// The sheet as the image list decoded it from the page's file, drawn whole.
+// The sheet the image list copies the cards from at the ratio.
 PixelGrid CardSheet(double devicePixelRatio) {
     const TImageList images(devicePixelRatio);
-    const int scale = images.GetNative().Scale();
-    Picture sheet;
-    sheet.Resize(TImageList::kSheetColumns * TImageList::kImageWidth * scale,
-                 TImageList::kSheetRows * TImageList::kImageHeight * scale);
-    for (int index = 0; index < 43; ++index) {
-        images.GetNative().Draw(
-            sheet, (index % TImageList::kSheetColumns) * TImageList::kImageWidth * scale,
-            (index / TImageList::kSheetColumns) * TImageList::kImageHeight * scale, scale, index);
-    }
-    return GridOf(sheet);
+    images.GetNative().PrepareFor(devicePixelRatio);
+    return GridOf(images.GetNative().Cells());
 }
 
-// The canvas hands the image list the image's corner in device pixels. The
-// page composes at whole scales only, so `ratio` is 1 or 2 here.
+// The canvas hands the image list the image's corner in device pixels,
+// rounded as the window rounds its coordinates.
 PixelGrid DrawnOnBackground(const TImageList& images, int index, int x, int y, int width,
                             int height, double ratio, TColor background) {
-    const int scale = static_cast<int>(std::lround(ratio));
     Picture target;
-    target.Resize(width * scale, height * scale);
-    target.Fill(0, 0, width * scale, height * scale, background);
-    images.GetNative().Draw(target, x * scale, y * scale, scale, index);
+    target.Resize(DeviceAt(width, ratio), DeviceAt(height, ratio));
+    target.Fill(0, 0, target.Width(), target.Height(), background);
+    images.GetNative().PrepareFor(ratio);
+    images.GetNative().Draw(target, DeviceAt(x, ratio), DeviceAt(y, ratio), index);
     return GridOf(target);
 }

@@ -10,8 +10,7 @@ var LibraryContractPage = {
     answers: {},
 
     clientBox: function(form) {
-      var f = OrlenaPage.forms[form];
-      var box = f.client.getBoundingClientRect();
+      var box = OrlenaPage.windows[form].client.getBoundingClientRect();
       return {x: box.left, y: box.top, width: box.width, height: box.height};
     },
 
@@ -62,11 +61,10 @@ var LibraryContractPage = {
 
   contract_choose: function(item) {
     // The path from the menu bar down to the item, each opened in turn.
+    var menuBar = OrlenaPage.items[item].menuBar;
     var path = [];
-    for (var entry = OrlenaPage.items[item]; entry; entry = OrlenaPage.items[entry.parent]) {
-      path.unshift(entry);
-    }
-    path.forEach(function(step) { step.element.click(); });
+    for (var id = item; id; id = menuBar.parentOf(id)) path.unshift(menuBar.entry(id));
+    path.forEach(function(entry) { entry.click(); });
   },
 
   contract_box_open: function() {

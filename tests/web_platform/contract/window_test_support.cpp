@@ -97,18 +97,17 @@ PixelGrid GrabScreen(const TForm& form) {
 // left of each.
 PixelGrid GrabPicture(const TForm& form) {
     const TForm::Native& native = form.GetNative();
-    const int scale = native.Scale();
     std::vector<TColor> pixels;
     pixels.reserve(static_cast<std::size_t>(form.ClientWidth()) * form.ClientHeight());
     for (int y = 0; y < form.ClientHeight(); ++y) {
         for (int x = 0; x < form.ClientWidth(); ++x) {
-            pixels.push_back(ColorOf(native.Shown().Pixel(x * scale, y * scale)));
+            pixels.push_back(ColorOf(native.Shown().Pixel(native.ToDevice(x), native.ToDevice(y))));
         }
     }
     return PixelGrid(form.ClientWidth(), form.ClientHeight(), std::move(pixels));
 }
 
-// The form's picture as composed, in device pixels of its whole scale.
+// The form's picture as composed, in device pixels.
 PixelGrid GrabDevicePicture(const TForm& form) {
     const Picture& shown = form.GetNative().Shown();
     std::vector<TColor> pixels;
@@ -144,11 +143,10 @@ void AskToCloseAsTheWindowSystemDoes(const TForm& form) {
 }
 
 // The browser keeps the canvas; the nearest thing to a paint it asks for is
-// the repaint after a change of the pixel ratio.
+// the repaint after a change of the pixel ratio, at the next frame.
 void PaintAsTheWindowSystemAsks(const TForm& form) {
-    TForm::Native& native = form.GetNative();
-    native.Invalidate();
-    native.Flush();
+    form.GetNative().ScreenChanged();
+    SettleEvents();
 }
 
 int DesktopLeft() {

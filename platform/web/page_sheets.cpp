@@ -1,0 +1,113 @@
+#include "platform/web/page_sheets.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "platform/card_sheet.h"
+#include "platform/exception.h"
+#include "platform/web/page.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+// The page runs the program on one thread: its failure reason needs no
+// thread-local storage, which needs atomics in WebAssembly.
+#define STBI_NO_THREAD_LOCALS
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#include <stb_image.h>
+
+namespace {
+
+// The page names a sheet by its scale in hundredths.
+int Hundredths(double scale) {
+    return static_cast<int>(std::lround(scale * 100));
+}
+
+std::map<int, Picture>& Taken() {
+    static std::map<int, Picture> taken;
+    return taken;
+}
+
+int generation = 0;
+
+// The page's sheet as the browser decoded it, or else its PNG decoded
+// here; false when the page has neither.
+bool TakeFromPage(double scale, Picture& sheet) {
+    const int hundredths = Hundredths(scale);
+    int width = 0;
+    int height = 0;
+    if (orlena_sheet_decoded(hundredths, &width, &height) != 0) {
+        std::vector<std::uint32_t> rgba(static_cast<std::size_t>(width) *
+                                        static_cast<std::size_t>(height));
+        orlena_sheet_take_pixels(hundredths, rgba.data());
+        sheet = SheetFromPixels(std::move(rgba), width, height, scale, SheetFileName(scale));
+        return true;
+    }
+    const int size = orlena_sheet_size(hundredths);
+    if (size <= 0) return false;
+    std::vector<std::uint8_t> png(static_cast<std::size_t>(size));
+    orlena_sheet_take(hundredths, png.data());
+    sheet = SheetFromPng(png, scale, SheetFileName(scale));
+    return true;
+}
+
+}  // namespace
+
+Picture SheetFromPixels(std::vector<std::uint32_t> rgba, int width, int height, double scale,
+                        const std::string& source) {
+    CheckSheetSize(width, height, scale, source);
+    // Opaque, as the sheet is drawn: a plain copy onto the table.
+    for (std::uint32_t& pixel : rgba) pixel |= 0xFF000000u;
+    Picture sheet;
+    sheet.Adopt(std::move(rgba), width, height);
+    return sheet;
+}
+
+Picture SheetFromPng(const std::vector<std::uint8_t>& png, double scale,
+                     const std::string& source) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
+                                            &height, &channels, 4);
+    if (pixels == nullptr) {
+        throw Exception(UnreadableSheetMessage(source, stbi_failure_reason(), scale));
+    }
+    std::vector<std::uint32_t> rgba(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
+    std::memcpy(rgba.data(), pixels, rgba.size() * sizeof(std::uint32_t));
+    stbi_image_free(pixels);
+    return SheetFromPixels(std::move(rgba), width, height, scale, source);
+}
+
+const Picture* PageSheet(double scale) {
+    std::map<int, Picture>& taken = Taken();
+    const int hundredths = Hundredths(scale);
+    if (const auto found = taken.find(hundredths); found != taken.end()) return &found->second;
+    Picture sheet;
+    if (!TakeFromPage(scale, sheet)) return nullptr;
+    return &taken.emplace(hundredths, std::move(sheet)).first->second;
+}
+
+std::string PageSheetProblem(double scale) {
+    std::string reason(256, '\0');
+    const int length =
+        orlena_sheet_problem(Hundredths(scale), reason.data(), static_cast<int>(reason.size()));
+    reason.resize(static_cast<std::size_t>(length) < reason.size() ? length : reason.size() - 1);
+    return reason.empty() ? "the page has not loaded it" : reason;
+}
+
+void RequestPageSheet(double scale) {
+    orlena_sheet_request(Hundredths(scale));
+}
+
+int PageSheetsGeneration() {
+    return generation;
+}
+
+void PageSheetsChanged() {
+    ++generation;
+}

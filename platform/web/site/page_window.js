@@ -1,0 +1,354 @@
+// A window of the program on the page: a frame with a caption bar, a menu
+// bar and the client area, where the table's picture lies on a canvas with
+// the status bar and the labels over it. The window is placed in the
+// viewport by placement.js; its picture is composed by the program in
+// device pixels of the ratio the window reports, and put on the canvas at
+// animation frames only, one at most a frame, none while the page is
+// hidden.
+//
+// The program drives it through orlena_page.js; the window answers through
+// `events`: pointerReleased(button, x, y) in client pixels, frame() at an
+// animation frame it asked for, screenChanged() when its pixel ratio has
+// changed, visibilityChanged(visible) when the page goes out of view or
+// comes back, and menuItemChosen(id).
+
+import {MenuBar} from './menu_bar.js';
+import {placeWindow, wantsCompactShell} from './placement.js';
+
+// The menu bar's height where the shell is made for fingers (a touch
+// target of 44 CSS pixels).
+const kTouchMenuBarHeight = 44;
+
+function element(tag, className, parent) {
+  const made = document.createElement(tag);
+  if (className) made.className = className;
+  if (parent) parent.appendChild(made);
+  return made;
+}
+
+function cssColor(color) {
+  return `rgb(${color & 0xFF},${(color >> 8) & 0xFF},${(color >> 16) & 0xFF})`;
+}
+
+// What the page knows of its screen: the viewport's size in CSS pixels,
+// read once the page is still empty and again after each change, whether
+// the pointer is a finger, and the device pixel ratio. The windows hear of
+// every change, after it has been read.
+const pageScreen = {
+  viewport: null,
+  coarse: false,
+  windows: new Set(),
+  // Kept: a query nobody holds may be collected with its listener.
+  ratioQuery: null,
+
+  read() {
+    this.viewport = {width: document.documentElement.clientWidth, height: window.innerHeight};
+  },
+
+  changed() {
+    this.read();
+    for (const each of this.windows) each.screenChanged();
+  },
+
+  // A zoom or a move to another screen changes the ratio: browsers tell
+  // through a media query on it (a zoom also resizes the viewport).
+  watchRatio() {
+    this.ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    this.ratioQuery.addEventListener('change', () => {
+      this.changed();
+      // A query made while its predecessor's event is dispatched may never
+      // fire; the next one is made once the event is over.
+      setTimeout(() => this.watchRatio(), 0);
+    }, {once: true});
+  },
+
+  start() {
+    if (this.viewport) return;
+    this.read();
+    window.addEventListener('resize', () => this.changed());
+    const coarse = matchMedia('(pointer: coarse)');
+    this.coarse = coarse.matches;
+    coarse.addEventListener('change', () => {
+      this.coarse = coarse.matches;
+      this.changed();
+    });
+    this.watchRatio();
+  },
+};
+
+// The viewport's size in CSS pixels: the program's screen.
+export function viewportSize() {
+  pageScreen.start();
+  return pageScreen.viewport;
+}
+
+export class PageWindow {
+  #shell;
+  #events;
+  #root;
+  #caption;
+  #tableArea;
+  #client;
+  #canvas;
+  #context;
+  #clientSize = {width: 0, height: 0};
+  #hasMenu = false;
+  // The pixel ratio the program last read, and whether it has been told
+  // of a new one.
+  #ratioRead = 0;
+  #ratioNews = false;
+  #frameAsked = false;
+  #frameScheduled = false;
+  #onVisibility;
+
+  // `shell`: {border, captionHeight, menuBarHeight} in CSS pixels.
+  constructor(host, shell, events) {
+    this.#shell = shell;
+    this.#events = events;
+    pageScreen.start();
+    const root = this.#root = element('div', 'window', host);
+    root.hidden = true;
+    root.style.setProperty('--border', `${shell.border}px`);
+    root.style.setProperty('--caption-height', `${shell.captionHeight}px`);
+    this.#caption = element('div', 'caption', root);
+    this.#caption.setAttribute('role', 'heading');
+    this.#caption.setAttribute('aria-level', '1');
+    const bar = element('div', 'menu-bar', root);
+    bar.hidden = true;
+    this.menuBar = new MenuBar(bar, {onChoose: (id) => events.menuItemChosen(id)});
+    this.#tableArea = element('div', 'table-area', root);
+    this.#client = element('div', 'client', this.#tableArea);
+    this.#canvas = element('canvas', '', this.#client);
+    if (!document.getElementById('table')) this.#canvas.id = 'table';
+    this.#context = this.#canvas.getContext('2d', {alpha: false});
+    this.#listenToCanvas();
+    this.#onVisibility = () => {
+      this.#events.visibilityChanged(!document.hidden);
+      if (!document.hidden && this.#frameAsked) this.#scheduleFrame();
+    };
+    document.addEventListener('visibilitychange', this.#onVisibility);
+    pageScreen.windows.add(this);
+  }
+
+  // The client area's element, where the controls over the table go.
+  get client() {
+    return this.#client;
+  }
+
+  destroy() {
+    pageScreen.windows.delete(this);
+    document.removeEventListener('visibilitychange', this.#onVisibility);
+    this.menuBar.destroy();
+    this.#root.remove();
+  }
+
+  setCaption(text) {
+    this.#caption.textContent = text;
+    // The page is named so already, unless the program says otherwise.
+    if (document.title !== text) document.title = text;
+  }
+
+  setClientSize(width, height) {
+    this.#clientSize = {width, height};
+    this.#client.style.width = `${width}px`;
+    this.#client.style.height = `${height}px`;
+    this.#place();
+  }
+
+  setVisible(visible) {
+    this.#root.hidden = !visible;
+    this.#place();
+  }
+
+  // Device pixels per client pixel where the window shows its table.
+  pixelRatio() {
+    this.#ratioRead = this.#ratio();
+    this.#ratioNews = false;
+    return this.#ratioRead;
+  }
+
+  // Puts the keyboard where a window's focus goes when it has nowhere
+  // else to be: its menu bar.
+  focusHome() {
+    this.menuBar.focus();
+  }
+
+  // The program asks for a frame; it comes at the next animation frame
+  // in which the page is visible.
+  requestFrame() {
+    this.#frameAsked = true;
+    if (!document.hidden) this.#scheduleFrame();
+  }
+
+  // RGBA device pixels of the whole client area onto the canvas.
+  present(pixels, width, height) {
+    if (this.#canvas.width !== width || this.#canvas.height !== height) {
+      this.#canvas.width = width;
+      this.#canvas.height = height;
+      this.#fitCanvas(this.#layout());
+    }
+    this.#context.putImageData(new ImageData(pixels, width, height), 0, 0);
+  }
+
+  // The menu bar is shown once it has an item.
+  menuItemAdded() {
+    if (this.#hasMenu) return;
+    this.#hasMenu = true;
+    this.menuBar.element.hidden = false;
+    this.#place();
+  }
+
+  // A status bar docked at the bottom of the client area, `height` high,
+  // read by screen readers as the page's status.
+  addStatusBar(height) {
+    const bar = element('div', 'status-bar', this.#client);
+    bar.setAttribute('role', 'status');
+    bar.style.height = `${height}px`;
+    const panels = [];
+    return {
+      // A panel from `left`, `width` wide (-1: to the right edge).
+      setPanel(index, left, width, text) {
+        const panel = panels[index] ?? (panels[index] = element('div', 'panel', bar));
+        panel.style.left = `${left}px`;
+        panel.style.width = width < 0 ? '' : `${width}px`;
+        panel.style.right = width < 0 ? '0' : '';
+        panel.textContent = text;
+      },
+      remove() {
+        bar.remove();
+      },
+    };
+  }
+
+  // A label over the client area; while shown it keeps the clicks made
+  // on it from the table.
+  addLabel() {
+    const label = element('div', 'client-label', this.#client);
+    return {
+      update({left, top, width, height, caption, fontName, pixelSize, bold, color, transparent,
+        formColor, visible}) {
+        Object.assign(label.style, {
+          left: `${left}px`,
+          top: `${top}px`,
+          width: `${width}px`,
+          height: `${height}px`,
+          fontFamily: `"${fontName}", ${fontName === 'Arial' ? '"Liberation Sans", Helvetica, ' : ''}sans-serif`,
+          fontSize: `${pixelSize}px`,
+          fontWeight: bold ? 'bold' : 'normal',
+          color: cssColor(color),
+          background: transparent ? 'transparent' : cssColor(formColor),
+        });
+        label.textContent = caption;
+        label.hidden = !visible;
+      },
+      remove() {
+        label.remove();
+      },
+    };
+  }
+
+  // The screen has changed: the window is placed again, and the program
+  // hears of a new ratio at the next frame.
+  screenChanged() {
+    this.#place();
+  }
+
+  #ratio() {
+    return (window.devicePixelRatio || 1) * this.#layout().scale;
+  }
+
+  #layout() {
+    const viewport = viewportSize();
+    const {border, captionHeight} = this.#shell;
+    const compact = wantsCompactShell({viewport, client: this.#clientSize, border,
+      coarsePointer: pageScreen.coarse});
+    let menuBarHeight = 0;
+    if (this.#hasMenu) menuBarHeight = compact ? kTouchMenuBarHeight : this.#shell.menuBarHeight;
+    const place = placeWindow({viewport, client: this.#clientSize, border, captionHeight,
+      menuBarHeight});
+    return {...place, compact, menuBarHeight};
+  }
+
+  // Places a shown window; a hidden one is placed when it is shown. The
+  // window's outer size follows from its parts and the viewport's is
+  // known: the window is built without laying the page out in between,
+  // which would cost the first deal its time.
+  #place() {
+    if (this.#root.hidden) return;
+    const layout = this.#layout();
+    const root = this.#root;
+    root.classList.toggle('compact', layout.compact);
+    root.style.left = `${layout.left}px`;
+    root.style.top = `${layout.top}px`;
+    // As wide as the table, whatever the caption holds.
+    root.style.width = `${this.#clientSize.width * layout.scale}px`;
+    root.style.setProperty('--menu-bar-height', `${layout.menuBarHeight}px`);
+    this.#caption.hidden = !layout.caption;
+    this.#tableArea.style.width = `${this.#clientSize.width * layout.scale}px`;
+    this.#tableArea.style.height = `${this.#clientSize.height * layout.scale}px`;
+    this.#client.style.transform = layout.scale < 1 ? `scale(${layout.scale})` : '';
+    this.#fitCanvas(layout);
+    if (this.#ratioRead && !this.#ratioNews && this.#ratio() !== this.#ratioRead) {
+      this.#ratioNews = true;
+      requestAnimationFrame(() => {
+        if (this.#ratioNews) this.#events.screenChanged();
+      });
+    }
+  }
+
+  // Lays the canvas's device pixels one to one on the screen's: its
+  // picture is composed at the window's ratio, which the browser's layout
+  // only comes near (the client area starts between device pixels, and
+  // its size in them is a fraction at most ratios).
+  #fitCanvas(layout) {
+    const {width, height} = this.#clientSize;
+    const canvas = this.#canvas;
+    const ratio = (window.devicePixelRatio || 1) * layout.scale;
+    if (!canvas.width || !width || !height) return;
+    const {border, captionHeight} = this.#shell;
+    const dpr = window.devicePixelRatio || 1;
+    const left = (layout.left + border) * dpr;
+    const top = (layout.top + border + (layout.caption ? captionHeight : 0) +
+        layout.menuBarHeight) * dpr;
+    const shiftX = (Math.round(left) - left) / ratio;
+    const shiftY = (Math.round(top) - top) / ratio;
+    const scaleX = canvas.width / (width * ratio);
+    const scaleY = canvas.height / (height * ratio);
+    canvas.style.transform = `translate(${shiftX}px, ${shiftY}px) scale(${scaleX}, ${scaleY})`;
+  }
+
+  #scheduleFrame() {
+    if (this.#frameScheduled) return;
+    this.#frameScheduled = true;
+    requestAnimationFrame(() => {
+      this.#frameScheduled = false;
+      // A frame held while the page was hidden comes when it is back.
+      if (document.hidden || !this.#frameAsked) return;
+      this.#frameAsked = false;
+      this.#events.frame();
+    });
+  }
+
+  #listenToCanvas() {
+    const canvas = this.#canvas;
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.button < 0 || event.button > 2) return;
+      // As a desktop window grabs the mouse: the release comes here
+      // wherever it happens.
+      canvas.setPointerCapture(event.pointerId);
+    });
+    canvas.addEventListener('mousedown', (event) => {
+      // No autoscroll on the middle button, no text selection.
+      event.preventDefault();
+    });
+    canvas.addEventListener('pointerup', (event) => {
+      if (event.button < 0 || event.button > 2) return;
+      const box = this.#client.getBoundingClientRect();
+      const x = (event.clientX - box.left) * this.#clientSize.width / (box.width || 1);
+      const y = (event.clientY - box.top) * this.#clientSize.height / (box.height || 1);
+      this.#events.pointerReleased(event.button, Math.floor(x), Math.floor(y));
+    });
+    // No browser menu over the table, its label or its status bar.
+    this.#client.addEventListener('contextmenu', (event) => event.preventDefault());
+  }
+}

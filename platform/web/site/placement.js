@@ -1,0 +1,36 @@
+// Where the page puts a window in its viewport, and at what scale it shows
+// the table. The caption and the menu bar keep their size, so that they stay
+// readable; only the client area (the table and the status bar over it)
+// is scaled down to fit, keeping its proportions and never cut off. The
+// caption only imitates a desktop window's: where the viewport's height is
+// what limits the table, it goes and the table takes its place.
+//
+// placeWindow({viewport, client, border, captionHeight, menuBarHeight})
+// takes sizes in CSS pixels (menuBarHeight 0 without a menu bar) and
+// answers {scale, caption, left, top, width, height}: the table's scale (at
+// most 1), whether the caption is shown, and the window's outer box, placed
+// at whole pixels in the middle of the viewport.
+export function placeWindow({viewport, client, border, captionHeight, menuBarHeight}) {
+  const shell = (caption) => 2 * border + (caption ? captionHeight : 0) + menuBarHeight;
+  const byWidth = (viewport.width - 2 * border) / client.width;
+  const byHeight = (caption) => (viewport.height - shell(caption)) / client.height;
+  const scaleFor = (caption) => Math.max(0.05, Math.min(1, byWidth, byHeight(caption)));
+  const caption = !(byHeight(true) < Math.min(1, byWidth));
+  const scale = scaleFor(caption);
+  const width = client.width * scale + 2 * border;
+  const height = client.height * scale + shell(caption);
+  return {
+    scale,
+    caption,
+    left: Math.max(0, Math.floor((viewport.width - width) / 2)),
+    top: Math.max(0, Math.floor((viewport.height - height) / 2)),
+    width,
+    height,
+  };
+}
+
+// Whether the window's shell should be made for fingers: a touch screen's
+// coarse pointer, or a viewport narrower than the window at its own size.
+export function wantsCompactShell({viewport, client, border, coarsePointer}) {
+  return coarsePointer || viewport.width < client.width + 2 * border;
+}
