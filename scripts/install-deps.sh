@@ -21,6 +21,7 @@ test_packages=(
   valgrind clang-format
   g++-mingw-w64-i686-posix wine64 netpbm locales
   wine32:i386
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 # The Windows program and its packages, cross-built (scripts/windows-packages.sh).
 windows_packages=(
