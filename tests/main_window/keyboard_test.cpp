@@ -116,6 +116,20 @@ TEST_F(KeyboardTest, TheTableIsAListOfItsCardsAndThePileWhoseFocusTheKeysMove) {
     EXPECT_EQ(Focused(), 1);
 }
 
+TEST_F(KeyboardTest, TheTableHasTheKeyboardFocusOnceShownAndAgainAfterABox) {
+    // The window system activates the window, and then the box's owner, in
+    // its own time.
+    const auto tableHasFocus = [] { return ClientAreaHasKeyboardFocus(*Form1); };
+    Show();
+    EXPECT_TRUE(ProcessEventsUntil(tableHasFocus)) << "once shown";
+    {
+        ModalBoxCloser closer;
+        Choose(*Form1, Form1->mnu_About);
+        ASSERT_EQ(closer.boxes().size(), 1u);
+    }
+    EXPECT_TRUE(ProcessEventsUntil(tableHasFocus)) << "after the box";
+}
+
 TEST_F(KeyboardTest, EnterAndSpaceActAsALeftReleaseOverTheItemsMiddle) {
     Show();
     const std::vector<Card> matching = {Card(0, 0), Card(1, 5), Card(0, 3), Card(2, 2)};

@@ -134,6 +134,10 @@ void PressKey(const TForm& form, TKey key) {
     QTest::keyClick(WindowOf(form)->windowHandle(), ToQt(key));
 }
 
+bool ClientAreaHasKeyboardFocus(const TForm& form) {
+    return ClientAreaOf(form)->hasFocus();
+}
+
 void Choose(const TForm&, const TMenuItem& item) {
     ActionOf(item)->trigger();
 }

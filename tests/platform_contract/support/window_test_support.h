@@ -58,6 +58,9 @@ void ClickAt(const TForm& form, TMouseButton button, int x, int y);
 // Returns once the window has handled it.
 void PressKey(const TForm& form, TKey key);
 
+// Whether the shown form's client area has the keyboard focus.
+bool ClientAreaHasKeyboardFocus(const TForm& form);
+
 // Chooses the item of the form's menu as a player does, through the window
 // system's menu; returns once its OnClick has run.
 void Choose(const TForm& form, const TMenuItem& item);

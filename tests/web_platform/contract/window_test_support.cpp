@@ -139,6 +139,11 @@ void PressKey(const TForm&, TKey) {
     ADD_FAILURE() << "PressKey: the page's form takes no keys yet";
 }
 
+bool ClientAreaHasKeyboardFocus(const TForm&) {
+    ADD_FAILURE() << "ClientAreaHasKeyboardFocus: the page's form takes no keys yet";
+    return false;
+}
+
 void Choose(const TForm&, const TMenuItem& item) {
     contract_choose(&item);
     SettleEvents();

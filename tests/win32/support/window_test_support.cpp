@@ -200,6 +200,11 @@ void PressKey(const TForm& form, TKey key) {
     SettleEvents();
 }
 
+// The form's window is its client area's only control that takes the focus.
+bool ClientAreaHasKeyboardFocus(const TForm& form) {
+    return GetFocus() == WindowOf(form);
+}
+
 // The menu sends the window a WM_COMMAND with the item's identifier.
 void Choose(const TForm& form, const TMenuItem& item) {
     SendMessageW(WindowOf(form), WM_COMMAND,
