@@ -1,7 +1,6 @@
 #include "ui/accessible_text.h"
 
 #include <cctype>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -19,11 +18,26 @@ bool IsLoneLetter(const std::string& token) {
     return length == token.size();
 }
 
+// The text's words, split at runs of blanks.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c)) == 0) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
 }  // namespace
 
 std::string AccessibleText(const std::string& shown) {
     std::vector<std::string> words;
-    std::istringstream tokens(shown);
     std::vector<std::string> letters;
     auto flushLetters = [&] {
         if (letters.size() >= kShortestSpacedWord) {
@@ -35,7 +49,7 @@ std::string AccessibleText(const std::string& shown) {
         }
         letters.clear();
     };
-    for (std::string token; tokens >> token;) {
+    for (const std::string& token : Words(shown)) {
         if (IsLoneLetter(token)) {
             letters.push_back(token);
             continue;
