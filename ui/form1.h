@@ -127,7 +127,6 @@ private:
     void ActivateItem(int item);
     // Hands the table's items and focus to screen readers.
     void ShowTableToScreenReaders();
-    void SetFocusCueShown(bool shown);
     void PaintFocusCue();
 
     void LoadLayout();

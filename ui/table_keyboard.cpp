@@ -18,6 +18,7 @@ TableState CurrentTableState() {
 
 }  // namespace
 
+// Every key of the table starts keyboard mode, with the cue.
 void TForm1::FormKeyDown(TKey Key) {
     const bool cueAppeared = Focus.ShowCue();
     if (cueAppeared) SetKeyboardCues(true);
@@ -32,12 +33,15 @@ void TForm1::FormKeyDown(TKey Key) {
     if (acts && item >= 0) ActivateItem(item);
 }
 
+// Any press on the table ends keyboard mode.
 void TForm1::FormMouseDown(TMouseButton, int, int) {
-    SetFocusCueShown(false);
+    if (!Focus.HideCue()) return;
+    SetKeyboardCues(false);
+    Repaint();
 }
 
 void TForm1::AccessibleTableActivate(int Item) {
-    if (Item >= TableItemCount(table.size(), deck.size())) return;
+    if (Item < 0 || Item >= TableItemCount(table.size(), deck.size())) return;
     ActivateItem(Item);
 }
 
@@ -70,13 +74,6 @@ void TForm1::PlayerAction(const std::function<void()>& action, bool onItem) {
 void TForm1::ShowTableToScreenReaders() {
     Focus.Settle(table, deck.size());
     AccessibleTable.SetItems(AccessibleItems(table, deck.size()), Focus.Item(table, deck.size()));
-}
-
-void TForm1::SetFocusCueShown(bool shown) {
-    const bool changed = shown ? Focus.ShowCue() : Focus.HideCue();
-    if (!changed) return;
-    SetKeyboardCues(shown);
-    Repaint();
 }
 
 void TForm1::PaintFocusCue() {
