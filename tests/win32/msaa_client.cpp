@@ -265,7 +265,9 @@ void Check(HWND game) {
     events.clear();
     PressKey(game, VK_RETURN);
     WaitFor("a fourth card", [&] { return table.ChildCount() == 5; });
-    Expect(HasEvent(EVENT_OBJECT_REORDER, game, CHILDID_SELF), "no reorder event for the deal");
+    // The hook's events come as messages of their own, after the answers.
+    WaitFor("reorder event for the deal",
+            [&] { return HasEvent(EVENT_OBJECT_REORDER, game, CHILDID_SELF); });
     Expect(IsCardName(table.Name(4), 4, 4), "the dealt card is named " + table.Name(4));
     Expect(table.Name(5) == "колода, 32 карты", "the pile is named " + table.Name(5));
     Expect(table.Focus() == 5, "the pile lost the focus with the deal");
