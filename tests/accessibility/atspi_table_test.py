@@ -1,13 +1,14 @@
 """Reads and plays the real game's window as Orca does, over AT-SPI.
 
 Started by atspi_table_test.sh with a private X server and session bus:
-    atspi_table_test.py PROGRAM
+    atspi_table_test.py PROGRAM X11_PROBE
 It listens to the accessibility bus first and then starts PROGRAM, so that
 the program learns of the listener as it starts. It checks the table's items
 (names, roles, places), the status bar's panels, that keys sent to the window
 move the focus (each focus event's source is the item expected), and that
-Enter on the pile deals a card, which is announced. Every wait is for an
-event or a condition, with a deadline that only guards against a hang.
+Enter on the pile deals a card, which is announced; then it closes the window
+as a window manager does and expects exit code 0. Every wait is for an event
+or a condition, with a deadline that only guards against a hang.
 """
 
 import os
@@ -113,12 +114,21 @@ def main():
         "object:property-change:accessible-description")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([sys.argv[1]], env=environment,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
-        check(program)
+        window = check(program)
+        # Closed while screen readers hold its interfaces, it ends cleanly.
+        subprocess.run([sys.argv[2], "close", window], check=True)
+        try:
+            code = program.wait(timeout=DEADLINE_SECONDS)
+        except subprocess.TimeoutExpired:
+            fail(f"the program did not end within {DEADLINE_SECONDS} s of its window closing")
+        expect(code == 0, f"the program ended with exit code {code}: "
+               f"{program.stderr.read().decode(errors='replace')}")
     finally:
-        program.terminate()
-        program.wait()
+        if program.poll() is None:
+            program.kill()
+            program.wait()
     print("PASS: the table's cards and pile, the status bar's panels, focus by keys, "
           "a deal by Enter and its announcement, as AT-SPI reads them")
 
@@ -178,6 +188,7 @@ def check(program):
     wait_until("the pile's new name", lambda: table.getChildAtIndex(4).name == "колода, 32 карты")
     wait_until("the status bar's new counts", lambda: names(status)[:2] == [
         "Карт в колоде: 32", "Карт на столе: 4"])
+    return window
 
 
 if __name__ == "__main__":
