@@ -1,5 +1,7 @@
 #include "platform/win32/layer_accessible.h"
 
+#include <vector>
+
 #include "platform/win32/system_functions.h"
 
 namespace {
@@ -32,6 +34,42 @@ bool Contains(const RECT& rect, LONG x, LONG y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
+struct ChildWindowSearch {
+    HWND parent;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK NoteChildWindow(HWND child, LPARAM context) {
+    auto* search = reinterpret_cast<ChildWindowSearch*>(context);
+    if (GetParent(child) == search->parent && IsWindowVisible(child)) {
+        search->found.push_back(child);
+    }
+    return TRUE;
+}
+
+// The visible windows whose parent is `window`, in Windows' order.
+std::vector<HWND> ChildWindowsOf(HWND window) {
+    ChildWindowSearch search{window, {}};
+    EnumChildWindows(window, &NoteChildWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Runs `call` on the object Windows makes for `window`, asked about itself.
+template <typename Call>
+HRESULT OnWindowObject(HWND window, Call call) {
+    IAccessible* object = nullptr;
+    const HRESULT found =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object));
+    if (FAILED(found) || object == nullptr) return E_FAIL;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const HRESULT result = call(*object, self);
+    object->Release();
+    return result;
+}
+
 }  // namespace
 
 BSTR NewBstr(const std::wstring& text) {
@@ -61,7 +99,16 @@ bool LayerAccessible::Resolve(const VARIANT& child, int& index) const {
         return true;
     }
     index = static_cast<int>(child.lVal) - 1;
-    return index >= 0 && index < source_->ChildCount();
+    return index >= 0 && index < source_->ChildCount() +
+                                     static_cast<int>(ChildWindowsOf(source_->Window()).size());
+}
+
+HWND LayerAccessible::ChildWindow(int index) const {
+    const int window = index - source_->ChildCount();
+    if (index == kSelf || window < 0) return nullptr;
+    const std::vector<HWND> windows = ChildWindowsOf(source_->Window());
+    return window < static_cast<int>(windows.size()) ? windows[static_cast<std::size_t>(window)]
+                                                     : nullptr;
 }
 
 HRESULT LayerAccessible::QueryInterface(REFIID riid, void** object) {
@@ -116,7 +163,7 @@ HRESULT LayerAccessible::get_accParent(IDispatch** parent) {
 HRESULT LayerAccessible::get_accChildCount(LONG* count) {
     if (count == nullptr) return E_POINTER;
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    *count = source_->ChildCount();
+    *count = source_->ChildCount() + static_cast<LONG>(ChildWindowsOf(source_->Window()).size());
     return S_OK;
 }
 
@@ -126,7 +173,11 @@ HRESULT LayerAccessible::get_accChild(VARIANT child, IDispatch** object) {
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index) || index == kSelf) return E_INVALIDARG;
-    // The children are simple elements, with no object of their own.
+    if (const HWND window = ChildWindow(index)) {
+        return AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_WINDOW),
+                                          __uuidof(IDispatch), reinterpret_cast<void**>(object));
+    }
+    // The other children are simple elements, with no object of their own.
     return S_FALSE;
 }
 
@@ -134,6 +185,10 @@ HRESULT LayerAccessible::get_accName(VARIANT child, BSTR* name) {
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) {
+        return OnWindowObject(
+            window, [&](IAccessible& o, VARIANT self) { return o.get_accName(self, name); });
+    }
     return Text(index == kSelf ? source_->Name() : source_->ChildName(index), name);
 }
 
@@ -141,6 +196,10 @@ HRESULT LayerAccessible::get_accValue(VARIANT child, BSTR* value) {
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) {
+        return OnWindowObject(
+            window, [&](IAccessible& o, VARIANT self) { return o.get_accValue(self, value); });
+    }
     return Text({}, value);
 }
 
@@ -148,6 +207,11 @@ HRESULT LayerAccessible::get_accDescription(VARIANT child, BSTR* description) {
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) {
+        return OnWindowObject(window, [&](IAccessible& o, VARIANT self) {
+            return o.get_accDescription(self, description);
+        });
+    }
     return Text(index == kSelf ? std::wstring() : source_->ChildDescription(index), description);
 }
 
@@ -157,6 +221,10 @@ HRESULT LayerAccessible::get_accRole(VARIANT child, VARIANT* role) {
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) {
+        return OnWindowObject(
+            window, [&](IAccessible& o, VARIANT self) { return o.get_accRole(self, role); });
+    }
     SetChildId(role, index == kSelf ? source_->Role() : source_->ChildRole(index));
     return S_OK;
 }
@@ -167,6 +235,10 @@ HRESULT LayerAccessible::get_accState(VARIANT child, VARIANT* state) {
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) {
+        return OnWindowObject(
+            window, [&](IAccessible& o, VARIANT self) { return o.get_accState(self, state); });
+    }
     SetChildId(state, index == kSelf ? source_->State() : source_->ChildState(index));
     return S_OK;
 }
@@ -204,6 +276,11 @@ HRESULT LayerAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) {
+        return OnWindowObject(window, [&](IAccessible& o, VARIANT self) {
+            return o.get_accDefaultAction(self, action);
+        });
+    }
     return Text(index == kSelf ? std::wstring() : source_->ChildDefaultAction(index), action);
 }
 
@@ -211,6 +288,10 @@ HRESULT LayerAccessible::accSelect(LONG flags, VARIANT child) {
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) {
+        return OnWindowObject(
+            window, [&](IAccessible& o, VARIANT self) { return o.accSelect(flags, self); });
+    }
     if (index == kSelf || (flags & SELFLAG_TAKEFOCUS) == 0) return S_FALSE;
     return source_->FocusChild(index) ? S_OK : S_FALSE;
 }
@@ -223,6 +304,11 @@ HRESULT LayerAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* h
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) {
+        return OnWindowObject(window, [&](IAccessible& o, VARIANT self) {
+            return o.accLocation(left, top, width, height, self);
+        });
+    }
     const RECT rect = index == kSelf ? source_->ScreenRect() : source_->ChildScreenRect(index);
     *left = rect.left;
     *top = rect.top;
@@ -237,7 +323,8 @@ HRESULT LayerAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(start, index)) return E_INVALIDARG;
-    const int count = source_->ChildCount();
+    const int count =
+        source_->ChildCount() + static_cast<int>(ChildWindowsOf(source_->Window()).size());
     int target = -2;
     if (index == kSelf && direction == NAVDIR_FIRSTCHILD && count > 0) target = 0;
     if (index == kSelf && direction == NAVDIR_LASTCHILD && count > 0) target = count - 1;
@@ -252,6 +339,16 @@ HRESULT LayerAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
     if (child == nullptr) return E_POINTER;
     SetEmpty(child);
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    // The child windows lie over the client area's own children.
+    const std::vector<HWND> windows = ChildWindowsOf(source_->Window());
+    for (std::size_t window = 0; window < windows.size(); ++window) {
+        RECT rect{};
+        GetWindowRect(windows[window], &rect);
+        if (Contains(rect, x, y)) {
+            SetChildId(child, ChildId(source_->ChildCount() + static_cast<int>(window)));
+            return S_OK;
+        }
+    }
     for (int index = 0; index < source_->ChildCount(); ++index) {
         if (Contains(source_->ChildScreenRect(index), x, y)) {
             SetChildId(child, ChildId(index));
@@ -267,6 +364,10 @@ HRESULT LayerAccessible::accDoDefaultAction(VARIANT child) {
     if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
     int index = kSelf;
     if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) {
+        return OnWindowObject(
+            window, [&](IAccessible& o, VARIANT self) { return o.accDoDefaultAction(self); });
+    }
     if (index == kSelf) return DISP_E_MEMBERNOTFOUND;
     return source_->DoChildDefaultAction(index) ? S_OK : DISP_E_MEMBERNOTFOUND;
 }

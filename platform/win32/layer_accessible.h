@@ -36,7 +36,10 @@ protected:
 };
 
 // An IAccessible that answers from an AccessibleSource, handed to assistive
-// technology for the window's OBJID_CLIENT. One object serves all children.
+// technology for the window's OBJID_CLIENT. One object serves all simple
+// children. After them come the window's child windows (the status bar), as
+// the objects Windows makes for them, so that the window's tree still leads
+// to them, as the standard client object's does.
 // The window that owns the source holds one reference and disconnects the
 // object when the source goes; the object then answers that it is gone.
 class LayerAccessible final : public IAccessible {
@@ -89,8 +92,11 @@ private:
     ~LayerAccessible() = default;
 
     // The child index of `child` (-1 for the object itself); false when the
-    // variant names neither.
+    // variant names neither. Indexes from the source's ChildCount on are the
+    // child windows'.
     bool Resolve(const VARIANT& child, int& index) const;
+    // The child window of index `index`, if it is one.
+    HWND ChildWindow(int index) const;
 
     ULONG references_ = 1;
     AccessibleSource* source_;

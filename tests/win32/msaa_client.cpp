@@ -110,6 +110,23 @@ public:
         if (object_->get_accFocus(&focus) != S_OK || focus.vt != VT_I4) return -1;
         return focus.lVal;
     }
+    // The window behind child `id` where that child is an object of its
+    // own, not a simple element.
+    HWND ChildObjectWindow(LONG id) const {
+        IDispatch* dispatch = nullptr;
+        if (object_->get_accChild(Child(id), &dispatch) != S_OK || dispatch == nullptr) {
+            return nullptr;
+        }
+        IAccessible* child = nullptr;
+        HWND window = nullptr;
+        if (SUCCEEDED(dispatch->QueryInterface(__uuidof(IAccessible),
+                                               reinterpret_cast<void**>(&child)))) {
+            WindowFromAccessibleObject(child, &window);
+            child->Release();
+        }
+        dispatch->Release();
+        return window;
+    }
     std::vector<std::string> ChildNames() const {
         std::vector<std::string> names;
         for (LONG id = 1; id <= ChildCount(); ++id) names.push_back(Name(id));
@@ -215,8 +232,10 @@ void Check(HWND game) {
     Accessible table(game, "table");
     Expect(table.Role() == ROLE_SYSTEM_LIST, "the client area is not a list");
     Expect(table.Name() == "Ряд карт", "the table is named " + table.Name());
-    Expect(table.ChildCount() == 4, "the table has " + std::to_string(table.ChildCount()) +
-                                        " children, not 3 cards and the pile");
+    // 3 cards, the pile, and the status bar's window as the client area's
+    // child window.
+    Expect(table.ChildCount() == 5, "the table has " + std::to_string(table.ChildCount()) +
+                                        " children, not 3 cards, the pile and the status bar");
     for (LONG id = 1; id <= 3; ++id) {
         Expect(table.Role(id) == ROLE_SYSTEM_LISTITEM,
                "card " + std::to_string(id) + " is no list item");
@@ -234,6 +253,9 @@ void Check(HWND game) {
 
     const HWND bar = FindWindowExW(game, nullptr, STATUSCLASSNAMEW, nullptr);
     Expect(bar != nullptr, "no status bar window");
+    Expect(table.ChildObjectWindow(5) == bar,
+           "the client area's tree does not lead to the status bar");
+    Expect(table.ChildObjectWindow(1) == nullptr, "a card is not a simple element");
     {
         Accessible status(bar, "status bar");
         Expect(status.Role() == ROLE_SYSTEM_STATUSBAR, "the status bar is no status bar");
@@ -264,7 +286,7 @@ void Check(HWND game) {
     // Enter on the pile deals a fourth card, announced on the focused pile.
     events.clear();
     PressKey(game, VK_RETURN);
-    WaitFor("a fourth card", [&] { return table.ChildCount() == 5; });
+    WaitFor("a fourth card", [&] { return table.ChildCount() == 6; });
     // The hook's events come as messages of their own, after the answers.
     WaitFor("reorder event for the deal",
             [&] { return HasEvent(EVENT_OBJECT_REORDER, game, CHILDID_SELF); });
