@@ -17,8 +17,11 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 TITLE = 'Пасьянс "Орлены Вей"'
 DEADLINE_SECONDS = 60
@@ -28,6 +31,8 @@ CARD_NAME = re.compile(
 
 focus_events = []
 description_events = []
+# The program under test, once started.
+program = None
 
 
 def on_event(event):
@@ -47,6 +52,9 @@ def wait_until(what, condition):
         result = condition()
         if result:
             return result
+        if program is not None and program.poll() is not None:
+            fail(f"the program ended (exit code {program.returncode}) while waiting for {what}: "
+                 f"{program.stderr.read().decode(errors='replace')}")
         if time.monotonic() > deadline:
             fail(f"no {what} within {DEADLINE_SECONDS} s")
         context.iteration(False)
@@ -80,6 +88,10 @@ def game_frame():
     for app in pyatspi.Registry.getDesktop(0):
         if app is None:
             continue
+        # Read the program live: a cache filled while its window was still
+        # being made would hide the window.
+        app.clearCache()
+        app.set_cache_mask(Atspi.Cache.NONE)
         for window in app:
             if window is not None and window.name == TITLE:
                 return window
@@ -109,6 +121,7 @@ def expect_focus(key, expected_name, expected_role):
 
 
 def main():
+    global program
     pyatspi.Registry.registerEventListener(
         on_event, "object:state-changed:focused",
         "object:property-change:accessible-description")
@@ -116,7 +129,7 @@ def main():
     program = subprocess.Popen([sys.argv[1]], env=environment,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
-        window = check(program)
+        window = check()
         # Closed while screen readers hold its interfaces, it ends cleanly.
         subprocess.run([sys.argv[2], "close", window], check=True)
         try:
@@ -133,7 +146,7 @@ def main():
           "a deal by Enter and its announcement, as AT-SPI reads them")
 
 
-def check(program):
+def check():
     frame = wait_until("window on the accessibility bus", game_frame)
     table = wait_until("table named Ряд карт",
                        lambda: find(frame, pyatspi.ROLE_LIST, "Ряд карт"))
