@@ -43,7 +43,8 @@ def on_event(event):
 
 
 def wait_until(what, condition):
-    """Runs the event loop until condition() holds; fails after the deadline."""
+    """Runs the event loop until condition() holds; fails after the deadline.
+    `what` names the wait, or is a function that names it when it fails."""
     context = GLib.MainContext.default()
     deadline = time.monotonic() + DEADLINE_SECONDS
     while True:
@@ -53,12 +54,16 @@ def wait_until(what, condition):
         if result:
             return result
         if program is not None and program.poll() is not None:
-            fail(f"the program ended (exit code {program.returncode}) while waiting for {what}: "
-                 f"{program.stderr.read().decode(errors='replace')}")
+            fail(f"the program ended (exit code {program.returncode}) while waiting for "
+                 f"{described(what)}: {program.stderr.read().decode(errors='replace')}")
         if time.monotonic() > deadline:
-            fail(f"no {what} within {DEADLINE_SECONDS} s")
+            fail(f"no {described(what)} within {DEADLINE_SECONDS} s")
         context.iteration(False)
         time.sleep(0.02)
+
+
+def described(what):
+    return what() if callable(what) else what
 
 
 def fail(message):
@@ -114,10 +119,9 @@ def send_key(key):
 def expect_focus(key, expected_name, expected_role):
     count = len(focus_events)
     send_key(key)
-    source = wait_until(f"focus event after {key}",
-                        lambda: focus_events[count:] and focus_events[-1])
-    expect(source == (expected_name, expected_role),
-           f"after {key} the focus went to {source}, not {(expected_name, expected_role)}")
+    expected = (expected_name, expected_role)
+    wait_until(lambda: f"focus event on {expected} after {key} (seen: {focus_events[count:]})",
+               lambda: focus_events[count:] and focus_events[-1] == expected)
 
 
 def main():
