@@ -6,6 +6,7 @@
 
 #include "game/color.h"
 #include "platform/canvas.h"
+#include "platform/key.h"
 
 class TApplication;
 
@@ -80,6 +81,12 @@ public:
     // Device pixels per client pixel of the screen the window is on.
     double PixelRatio() const;
 
+    // Whether the window shows where the keyboard focus is. The program
+    // draws its own focus cue and tells the window system, which keeps the
+    // state where it has a convention for it (Windows' keyboard cues).
+    bool KeyboardCues() const { return keyboardCues_; }
+    void SetKeyboardCues(bool shown);
+
     void Show();
     bool Visible() const;
     // Asks the window to close, as its close button does.
@@ -91,8 +98,14 @@ public:
     void BeforeDestruction();
 
     std::function<void()> OnPaint;
-    // A mouse button was released; x, y in client coordinates.
+    // A mouse button was pressed or released; x, y in client coordinates.
+    // A touch or a pen comes as the left button.
+    std::function<void(TMouseButton button, int x, int y)> OnMouseDown;
     std::function<void(TMouseButton button, int x, int y)> OnMouseUp;
+    // One of the keys of TKey was pressed while the client area has the
+    // keyboard focus, which it takes when the window is shown and gets back
+    // when a box or a menu of the window closes.
+    std::function<void(TKey key)> OnKeyDown;
     std::function<void()> OnDestroy;
 
     // The window system's window behind the form, defined by the backend:
@@ -111,6 +124,7 @@ private:
     TColor color_ = kButtonFaceColor;
     TPosition position_ = TPosition::poDesigned;
     bool doubleBuffered_ = false;
+    bool keyboardCues_ = false;
     bool shownBefore_ = false;
     bool destructionBegun_ = false;
 };

@@ -24,6 +24,10 @@ public:
     // Panels are numbered from 0; another number is an error.
     std::string PanelText(int panel) const;
     void SetPanelText(int panel, const std::string& text);
+    // A panel's text as a screen reader reads it, where that differs from
+    // the text shown (a word spaced out for looks is read as the word).
+    std::string PanelAccessibleText(int panel) const;
+    void SetPanelText(int panel, const std::string& text, const std::string& accessibleText);
     // In client coordinates; right and bottom lie just outside.
     TRect PanelRect(int panel) const;
     TRect BoundsRect() const;

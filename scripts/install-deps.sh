@@ -22,6 +22,7 @@ test_packages=(
   g++-mingw-w64-i686-posix wine64 netpbm locales
   wine32:i386
   qemu-user
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 # The Windows program and its packages, cross-built (scripts/windows-packages.sh).
 windows_packages=(

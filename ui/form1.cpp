@@ -12,9 +12,11 @@
 #include "platform/exception.h"
 #include "platform/rect.h"
 #include "platform/screen.h"
+#include "ui/accessible_text.h"
 #include "ui/centering.h"
 #include "ui/form1_layout.h"
 #include "ui/table_geometry.h"
+#include "ui/table_items.h"
 #include "ui/window_texts.h"
 
 TForm1* Form1 = nullptr;
@@ -33,6 +35,7 @@ TForm1::TForm1(TApplication& owner) : TForm(owner) {
     SetMenuCaptions();
     CenterOnScreen();
     NewGame(*this);
+    ShowTableToScreenReaders();
 }
 
 TForm1::~TForm1() = default;
@@ -65,12 +68,18 @@ void TForm1::LoadLayout() {
     Win_lbl.SetTransparent(true);
     Win_lbl.SetVisible(false);
 
+    AccessibleTable.SetName(kTableAccessibleName);
+
     ConnectHandlers();
 }
 
 void TForm1::ConnectHandlers() {
     OnPaint = [this] { FormPaint(); };
+    OnMouseDown = [this](TMouseButton button, int x, int y) { FormMouseDown(button, x, y); };
     OnMouseUp = [this](TMouseButton button, int x, int y) { FormMouseUp(button, x, y); };
+    OnKeyDown = [this](TKey key) { FormKeyDown(key); };
+    AccessibleTable.OnActivate = [this](int item) { AccessibleTableActivate(item); };
+    AccessibleTable.OnFocusRequest = [this](int item) { AccessibleTableFocusRequest(item); };
     OnDestroy = [this] { FormDestroy(); };
     mnu_New_Game.OnClick = [this] { mnu_New_GameClick(); };
     mnu_Exit.OnClick = [this] { mnu_ExitClick(); };
@@ -152,10 +161,12 @@ void TForm1::RepaintNow() {
 }
 
 void TForm1::SetStatusText(int panel, const std::string& text) {
-    StatusBar.SetPanelText(panel, text);
+    StatusBar.SetPanelText(panel, text, AccessibleText(text));
 }
 
 void TForm1::ShowMessageBox(const std::string& text, const std::string& caption) {
+    // Screen readers find the table as the box shows it while it is open.
+    ShowTableToScreenReaders();
     Application->MessageBox(text, caption, MB_OK);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "fireworks/particle_system.h"
@@ -10,12 +11,14 @@
 #include "game/card.h"
 #include "game/color.h"
 #include "game/game_window.h"
+#include "platform/accessible_table.h"
 #include "platform/form.h"
 #include "platform/image_list.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/status_bar.h"
 #include "platform/timer.h"
+#include "ui/table_focus.h"
 
 class TApplication;
 
@@ -51,6 +54,8 @@ public:
     TTimer SalutTimer;
     TTimer Fade_Timer;
     TLabel Win_lbl{*this};
+    // The table as a screen reader reads it: its cards and the pile.
+    TAccessibleTable AccessibleTable{*this};
     // The sparks and shells of the fireworks; declared after the components,
     // so destroyed before them.
     TParticleSystem Fireworks;
@@ -64,6 +69,12 @@ public:
     void PaintTable();
     void FormMouseUp(TMouseButton Button, int X, int Y);
     void HandleClick(TMouseButton button, std::int32_t x, std::int32_t y);
+
+    // The table from the keyboard and for screen readers.
+    void FormKeyDown(TKey Key);
+    void FormMouseDown(TMouseButton Button, int X, int Y);
+    void AccessibleTableActivate(int Item);
+    void AccessibleTableFocusRequest(int Item);
 
     void FormDestroy();
 
@@ -110,6 +121,15 @@ private:
     bool PrefersReducedMotion() const override;
     TTimer& TimerOf(VictoryTimer timer);
 
+    // Runs an action of the player's on the table (`onItem`: on a card or
+    // the pile), then moves the focus as the action asks and says what it did.
+    void PlayerAction(const std::function<void()>& action, bool onItem);
+    // Acts on item `item` as a left release over its middle does.
+    void ActivateItem(int item);
+    // Hands the table's items and focus to screen readers.
+    void ShowTableToScreenReaders();
+    void PaintFocusCue();
+
     void LoadLayout();
     void ConnectHandlers();
     void PrepareFireworks();
@@ -119,6 +139,8 @@ private:
     void CenterOnScreen();
 
     TVictorySequence Victory{*this, Fireworks};
+    // The keyboard's focus on the table and its cue.
+    TableFocus Focus;
 };
 
 // The main window, from the start of its construction to its destruction.

@@ -9,7 +9,10 @@
 #include "ui/window_texts.h"
 
 void TForm1::mnu_New_GameClick() {
+    // The new deal's pile has the focus from its first paint on.
+    Focus.ToPile();
     NewGame(*this);
+    ShowTableToScreenReaders();
 }
 
 void TForm1::mnu_ExitClick() {

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "platform/exception.h"
+#include "platform/qt/accessible_factory.h"
 #include "platform/qt/application_native.h"
 #include "platform/qt/display_failure_report.h"
 #include "platform/qt/form_native.h"
@@ -44,6 +45,7 @@ TApplication::TApplication(int& argc, char** argv) {
     DisplayFailureReport displayFailure;
     native_ = std::make_unique<Native>(*this, argc, argv);
     displayFailure.End();
+    InstallAccessibleFactory();
     Application = this;
 }
 

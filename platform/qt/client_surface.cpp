@@ -1,5 +1,6 @@
 #include "platform/qt/client_surface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "platform/handler_guard.h"
 #include "platform/qt/bottom_docked_widget.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/table_accessibility.h"
 
 namespace {
 
@@ -30,12 +32,42 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
     }
 }
 
+// The key of TKey that a key press is, if it is one: pressed alone or on
+// the keypad.
+std::optional<TKey> ToKey(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return TKey::Left;
+        case Qt::Key_Right:
+            return TKey::Right;
+        case Qt::Key_Up:
+            return TKey::Up;
+        case Qt::Key_Down:
+            return TKey::Down;
+        case Qt::Key_Home:
+            return TKey::Home;
+        case Qt::Key_End:
+            return TKey::End;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return TKey::Enter;
+        case Qt::Key_Space:
+            return TKey::Space;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 ClientSurface::ClientSurface(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
     // Every pixel comes from the picture, so Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The focus comes here when the window opens and when a box closes.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 void ClientSurface::SetClientSize(int width, int height) {
@@ -160,6 +192,11 @@ void ClientSurface::ReportFirstPaint() {
 
 void ClientSurface::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    const std::optional<TMouseButton> button = ToMouseButton(event->button());
+    if (!button || !form_.OnMouseDown) return;
+    const int x = qFloor(event->position().x());
+    const int y = qFloor(event->position().y());
+    RunHandler([&] { form_.OnMouseDown(*button, x, y); });
 }
 
 void ClientSurface::mouseReleaseEvent(QMouseEvent* event) {
@@ -169,4 +206,23 @@ void ClientSurface::mouseReleaseEvent(QMouseEvent* event) {
     const int x = qFloor(event->position().x());
     const int y = qFloor(event->position().y());
     RunHandler([&] { form_.OnMouseUp(*button, x, y); });
+}
+
+void ClientSurface::keyPressEvent(QKeyEvent* event) {
+    const std::optional<TKey> key = ToKey(*event);
+    if (!key || !form_.OnKeyDown) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    RunHandler([&] { form_.OnKeyDown(*key); });
+}
+
+void ClientSurface::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Qt tells screen readers of the client area's focus after this; the
+    // focused item's comes once that has been said.
+    QTimer::singleShot(0, this, [this] {
+        if (accessibility_ != nullptr && hasFocus()) accessibility_->FocusMoved();
+    });
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class TForm;
+class TableAccessibility;
 
 // The client area of a form. Its picture lives in `image_`, at the screen's
 // device pixel ratio, and the widget only ever shows that image.
@@ -15,7 +16,12 @@ class TForm;
 // the window system asks for. Immediate drawing through the canvas outside a
 // paint goes straight into the image; one flush per event loop pass then
 // shows the changed part without running OnPaint.
+//
+// It takes the keyboard focus, hands the form the keys of TKey, and is the
+// table that screen readers read when an accessible table lies on it.
 class ClientSurface final : public QWidget {
+    Q_OBJECT
+
 public:
     ClientSurface(TForm& form, QWidget* parent);
 
@@ -37,10 +43,16 @@ public:
     // The picture as it is now (for tests and the first-paint report).
     const QImage& Picture() const { return image_; }
 
+    // The accessible table on the client area, or nullptr.
+    TableAccessibility* Accessibility() const { return accessibility_; }
+    void SetAccessibility(TableAccessibility* accessibility) { accessibility_ = accessibility; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     enum class Drawing { Idle, PaintCycle, Immediate };
@@ -51,6 +63,7 @@ private:
     void ReportFirstPaint();
 
     TForm& form_;
+    TableAccessibility* accessibility_ = nullptr;
     QImage image_;
     QPainter painter_;
     Drawing drawing_ = Drawing::Idle;

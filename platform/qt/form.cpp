@@ -122,6 +122,11 @@ double TForm::PixelRatio() const {
     return native_->Window()->devicePixelRatioF();
 }
 
+// Qt keeps no keyboard-cue state of a window's own: the program's cue is all.
+void TForm::SetKeyboardCues(bool shown) {
+    keyboardCues_ = shown;
+}
+
 void TForm::Show() {
     if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
         native_->Window()->move(DesktopCenterOffset(DesktopWidth(), Width()),

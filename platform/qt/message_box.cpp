@@ -14,4 +14,7 @@ void ShowModalBox(QMessageBox::Icon icon, const std::string& caption, const std:
     // a plain OK.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
+    // The keyboard focus goes back to the window the box belongs to, also
+    // where no window manager would hand it back.
+    if (parent != nullptr && parent->isVisible()) parent->activateWindow();
 }

@@ -35,7 +35,16 @@ std::string TStatusBar::PanelText(int panel) const {
 }
 
 void TStatusBar::SetPanelText(int panel, const std::string& text) {
-    native_->widget->SetPanelText(panel, ToQString(text));
+    SetPanelText(panel, text, text);
+}
+
+std::string TStatusBar::PanelAccessibleText(int panel) const {
+    return ToStdString(native_->widget->PanelAccessibleText(panel));
+}
+
+void TStatusBar::SetPanelText(int panel, const std::string& text,
+                              const std::string& accessibleText) {
+    native_->widget->SetPanelText(panel, ToQString(text), ToQString(accessibleText));
 }
 
 TRect TStatusBar::PanelRect(int panel) const {

@@ -1,10 +1,12 @@
 #include "platform/qt/status_bar_widget.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <string>
 
 #include "platform/exception.h"
+#include "platform/qt/status_bar_accessible.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ StatusBarWidget::StatusBarWidget(QWidget* clientArea, int height)
 }
 
 void StatusBarWidget::AddPanel(int width) {
-    panels_.append(Panel{width, QString()});
+    panels_.append(Panel{width, QString(), QString()});
     update();
 }
 
@@ -36,8 +38,24 @@ QString StatusBarWidget::PanelText(int panel) const {
     return panels_[panel].text;
 }
 
-void StatusBarWidget::SetPanelText(int panel, const QString& text) {
+QString StatusBarWidget::PanelAccessibleText(int panel) const {
     CheckPanel(panel);
+    return panels_[panel].accessibleText;
+}
+
+void StatusBarWidget::SetPanelText(int panel, const QString& text, const QString& accessibleText) {
+    CheckPanel(panel);
+    if (panels_[panel].accessibleText != accessibleText) {
+        panels_[panel].accessibleText = accessibleText;
+        if (QAccessible::isActive()) {
+            auto* bar =
+                dynamic_cast<StatusBarAccessible*>(QAccessible::queryAccessibleInterface(this));
+            if (bar != nullptr) {
+                QAccessibleEvent event(bar->Panel(panel), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+    }
     if (panels_[panel].text == text) return;
     panels_[panel].text = text;
     update(PanelRect(panel));

@@ -205,6 +205,11 @@ double TForm::PixelRatio() const {
     return orlena_form_pixel_ratio(this);
 }
 
+// The page has no keyboard cues of its own to keep in step yet.
+void TForm::SetKeyboardCues(bool shown) {
+    keyboardCues_ = shown;
+}
+
 void TForm::Show() {
     if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
         SetLeft(DesktopCenterOffset(DesktopWidth(), Width()));

@@ -45,6 +45,7 @@ TStatusBar::~TStatusBar() {
 void TStatusBar::AddPanel(int width) {
     native_->widths.push_back(width);
     native_->texts.emplace_back();
+    native_->accessibleTexts.emplace_back();
     // The panel that was last runs to the right edge no more.
     const int count = PanelCount();
     if (count > 1) ShowPanel(*this, *native_, count - 2);
@@ -61,7 +62,18 @@ std::string TStatusBar::PanelText(int panel) const {
 }
 
 void TStatusBar::SetPanelText(int panel, const std::string& text) {
+    SetPanelText(panel, text, text);
+}
+
+std::string TStatusBar::PanelAccessibleText(int panel) const {
     CheckPanel(panel, PanelCount());
+    return native_->accessibleTexts[panel];
+}
+
+void TStatusBar::SetPanelText(int panel, const std::string& text,
+                              const std::string& accessibleText) {
+    CheckPanel(panel, PanelCount());
+    native_->accessibleTexts[panel] = accessibleText;
     if (native_->texts[panel] == text) return;
     native_->texts[panel] = text;
     ShowPanel(*this, *native_, panel);

@@ -123,6 +123,11 @@ double TForm::PixelRatio() const {
     return static_cast<double>(native_->Dpi()) / kLogicalDpi;
 }
 
+void TForm::SetKeyboardCues(bool shown) {
+    keyboardCues_ = shown;
+    native_->SetFocusCuesShown(shown);
+}
+
 void TForm::Show() {
     if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
         const LogicalDesktop desktop = DesktopAt(native_->Dpi());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <vector>
 
+#include "platform/accessible_table.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/menu.h"
@@ -72,6 +75,16 @@ public:
     void RemoveControl(ClientControl& control);
     void AddLabel(TLabel::Native& label);
     void RemoveLabel(TLabel::Native& label);
+    // The accessible table that assistive technology finds as the client
+    // area (OBJID_CLIENT), or nullptr for the window's standard one.
+    void SetAccessibleTable(TAccessibleTable::Native* table) { accessibleTable_ = table; }
+    TAccessibleTable::Native* AccessibleTable() const { return accessibleTable_; }
+    // Runs `task` from the message loop once the current message has been
+    // handled, as an event of the window.
+    void RunSoon(std::function<void()> task);
+    // Shows or hides focus cues by the window's UI state, as Windows does
+    // for its own controls.
+    void SetFocusCuesShown(bool shown);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -79,7 +92,10 @@ private:
     enum class Drawing { Idle, PaintCycle };
 
     void PaintWhole();
+    void OnMouseDown(TMouseButton button, LPARAM position);
     void OnMouseUp(TMouseButton button, LPARAM position, WPARAM buttonsDown);
+    bool OnKeyDown(WPARAM virtualKey);
+    void RunTasks();
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnGetMinMaxInfo(MINMAXINFO& limits) const;
     void ResizeWindow(int width, int height);
@@ -111,4 +127,6 @@ private:
     TMainMenu::Native* menuCommands_ = nullptr;
     std::vector<ClientControl*> controls_;
     std::vector<TLabel::Native*> labels_;
+    TAccessibleTable::Native* accessibleTable_ = nullptr;
+    std::deque<std::function<void()>> tasks_;
 };

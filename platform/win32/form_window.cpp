@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "platform/form.h"
 #include "platform/handler_guard.h"
+#include "platform/win32/accessible_table_native.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/first_paint_report.h"
 #include "platform/win32/form_native.h"
@@ -24,6 +27,34 @@ constexpr DWORD kFormExStyle = 0;
 // first paint.
 constexpr UINT kFlushMessage = WM_APP + 1;
 constexpr UINT kFirstPaintMessage = WM_APP + 2;
+// Posted to the form: run the tasks of RunSoon.
+constexpr UINT kRunSoonMessage = WM_APP + 3;
+
+// The key of TKey that a virtual key is when pressed without Ctrl or Shift
+// (Alt makes a system key, which never comes here).
+std::optional<TKey> ToKey(WPARAM virtualKey) {
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0) return std::nullopt;
+    switch (virtualKey) {
+        case VK_LEFT:
+            return TKey::Left;
+        case VK_RIGHT:
+            return TKey::Right;
+        case VK_UP:
+            return TKey::Up;
+        case VK_DOWN:
+            return TKey::Down;
+        case VK_HOME:
+            return TKey::Home;
+        case VK_END:
+            return TKey::End;
+        case VK_RETURN:
+            return TKey::Enter;
+        case VK_SPACE:
+            return TKey::Space;
+        default:
+            return std::nullopt;
+    }
+}
 
 bool Intersects(const RECT& a, const RECT& b) {
     RECT common;
@@ -51,6 +82,8 @@ TForm::Native::Native(TForm& form)
     Create(kFormClassName, kFormStyle, kFormExStyle, CW_USEDEFAULT, CW_USEDEFAULT, nullptr);
     dpi_ = WindowDpi(Handle());
     icons_.SetOn(Handle(), dpi_);
+    // Focus cues stay hidden until the keyboard is used.
+    SetFocusCuesShown(false);
 }
 
 TForm::Native::~Native() = default;
@@ -240,6 +273,40 @@ bool TForm::Native::LabelTakesClick(int x, int y) const {
     });
 }
 
+void TForm::Native::RunSoon(std::function<void()> task) {
+    tasks_.push_back(std::move(task));
+    PostMessageW(Handle(), kRunSoonMessage, 0, 0);
+}
+
+void TForm::Native::RunTasks() {
+    while (!tasks_.empty()) {
+        std::function<void()> task = std::move(tasks_.front());
+        tasks_.pop_front();
+        RunHandler(task);
+    }
+}
+
+void TForm::Native::SetFocusCuesShown(bool shown) {
+    SendMessageW(Handle(), WM_CHANGEUISTATE,
+                 MAKEWPARAM(shown ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
+}
+
+bool TForm::Native::OnKeyDown(WPARAM virtualKey) {
+    const std::optional<TKey> key = ToKey(virtualKey);
+    if (!key || !form_.OnKeyDown) return false;
+    RunHandler([&] { form_.OnKeyDown(*key); });
+    return true;
+}
+
+void TForm::Native::OnMouseDown(TMouseButton button, LPARAM position) {
+    // The release comes here even off the window, as the press began here.
+    SetCapture(Handle());
+    const int x = LogicalPixelAt(static_cast<short>(LOWORD(position)), dpi_);
+    const int y = LogicalPixelAt(static_cast<short>(HIWORD(position)), dpi_);
+    if (LabelTakesClick(x, y) || !form_.OnMouseDown) return;
+    RunHandler([&] { form_.OnMouseDown(button, x, y); });
+}
+
 void TForm::Native::OnMouseUp(TMouseButton button, LPARAM position, WPARAM buttonsDown) {
     constexpr WPARAM kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
     if ((buttonsDown & kButtons) == 0 && GetCapture() == Handle()) ReleaseCapture();
@@ -288,10 +355,28 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             ReportFirstPaintIfAsked();
             return 0;
         case WM_LBUTTONDOWN:
+            OnMouseDown(TMouseButton::mbLeft, lParam);
+            return 0;
         case WM_RBUTTONDOWN:
+            OnMouseDown(TMouseButton::mbRight, lParam);
+            return 0;
         case WM_MBUTTONDOWN:
-            // The release comes here even off the window, as the press began here.
-            SetCapture(Handle());
+            OnMouseDown(TMouseButton::mbMiddle, lParam);
+            return 0;
+        case WM_KEYDOWN:
+            if (OnKeyDown(wParam)) return 0;
+            break;
+        case WM_SETFOCUS:
+            if (accessibleTable_ != nullptr) accessibleTable_->FocusMoved();
+            break;
+        case WM_GETOBJECT:
+            if (accessibleTable_ != nullptr &&
+                static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+                return accessibleTable_->Answer(wParam);
+            }
+            break;
+        case kRunSoonMessage:
+            RunTasks();
             return 0;
         case WM_LBUTTONUP:
             OnMouseUp(TMouseButton::mbLeft, lParam, wParam);

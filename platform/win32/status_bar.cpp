@@ -9,18 +9,57 @@
 #include "platform/win32/utf16.h"
 #include "platform/win32/windows_error.h"
 
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
 TStatusBar::Native::Native(TForm& owner)
     : owner_(owner),
       window_(CreateWindowExW(
           0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN, 0, 0,
-          0, 0, owner.GetNative().Handle(), nullptr, GetModuleHandleW(nullptr), nullptr)) {
-    if (window_ == nullptr) ThrowWindowsError("Cannot make the status bar");
+          0, 0, owner.GetNative().Handle(), nullptr, GetModuleHandleW(nullptr), nullptr)),
+      object_(LayerAccessible::Create(*this)) {
+    if (window_ == nullptr) {
+        object_->Release();
+        ThrowWindowsError("Cannot make the status bar");
+    }
+    SetWindowSubclass(window_, &Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     owner_.GetNative().AddControl(*this);
 }
 
 TStatusBar::Native::~Native() {
     owner_.GetNative().RemoveControl(*this);
+    RemoveWindowSubclass(window_, &Subclass, kSubclassId);
+    object_->Disconnect();
+    object_->Release();
     DestroyWindow(window_);
+}
+
+LRESULT CALLBACK TStatusBar::Native::Subclass(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+        return reinterpret_cast<Native*>(self)->object_->Answer(wParam);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+RECT TStatusBar::Native::ScreenRect() const {
+    RECT rect{};
+    GetWindowRect(window_, &rect);
+    return rect;
+}
+
+std::wstring TStatusBar::Native::ChildName(int index) const {
+    return Utf16FromUtf8(accessibleTexts_[static_cast<std::size_t>(index)]);
+}
+
+RECT TStatusBar::Native::ChildScreenRect(int index) const {
+    RECT rect{};
+    SendMessageW(window_, SB_GETRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
 
 void TStatusBar::Native::LayOut() {
@@ -50,6 +89,7 @@ void TStatusBar::Native::SetParts() {
 void TStatusBar::Native::AddPanel(int width) {
     widths_.push_back(width);
     texts_.emplace_back();
+    accessibleTexts_.emplace_back();
     SetParts();
 }
 
@@ -65,8 +105,19 @@ const std::string& TStatusBar::Native::PanelText(int panel) const {
     return texts_[static_cast<std::size_t>(panel)];
 }
 
-void TStatusBar::Native::SetPanelText(int panel, const std::string& text) {
+const std::string& TStatusBar::Native::PanelAccessibleText(int panel) const {
     CheckPanel(panel);
+    return accessibleTexts_[static_cast<std::size_t>(panel)];
+}
+
+void TStatusBar::Native::SetPanelText(int panel, const std::string& text,
+                                      const std::string& accessibleText) {
+    CheckPanel(panel);
+    std::string& said = accessibleTexts_[static_cast<std::size_t>(panel)];
+    if (said != accessibleText) {
+        said = accessibleText;
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, panel + 1);
+    }
     if (texts_[static_cast<std::size_t>(panel)] == text) return;
     const std::wstring wide = Utf16FromUtf8(text);
     texts_[static_cast<std::size_t>(panel)] = text;
@@ -108,7 +159,16 @@ std::string TStatusBar::PanelText(int panel) const {
 }
 
 void TStatusBar::SetPanelText(int panel, const std::string& text) {
-    native_->SetPanelText(panel, text);
+    native_->SetPanelText(panel, text, text);
+}
+
+std::string TStatusBar::PanelAccessibleText(int panel) const {
+    return native_->PanelAccessibleText(panel);
+}
+
+void TStatusBar::SetPanelText(int panel, const std::string& text,
+                              const std::string& accessibleText) {
+    native_->SetPanelText(panel, text, accessibleText);
 }
 
 TRect TStatusBar::PanelRect(int panel) const {

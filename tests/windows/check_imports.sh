@@ -43,7 +43,7 @@ fi
 
 # The system DLLs the program may use; the C runtime as msvcrt, ucrtbase or
 # the api-ms-win-crt-* sets that forward to it.
-allowed='^(kernel32|user32|gdi32|comctl32|shell32|comdlg32|advapi32|ole32|shlwapi|uxtheme|msimg32|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$'
+allowed='^(kernel32|user32|gdi32|comctl32|shell32|comdlg32|advapi32|ole32|oleacc|shlwapi|uxtheme|msimg32|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$'
 status=0
 for dll in "${imports[@]}"; do
     if [[ "${dll,,}" =~ $allowed ]]; then

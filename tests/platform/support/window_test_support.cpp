@@ -23,6 +23,28 @@ namespace {
 
 constexpr int kHangGuardMs = 60000;
 
+Qt::Key ToQt(TKey key) {
+    switch (key) {
+        case TKey::Left:
+            return Qt::Key_Left;
+        case TKey::Right:
+            return Qt::Key_Right;
+        case TKey::Up:
+            return Qt::Key_Up;
+        case TKey::Down:
+            return Qt::Key_Down;
+        case TKey::Home:
+            return Qt::Key_Home;
+        case TKey::End:
+            return Qt::Key_End;
+        case TKey::Enter:
+            return Qt::Key_Return;
+        case TKey::Space:
+            return Qt::Key_Space;
+    }
+    return Qt::Key_unknown;
+}
+
 Qt::MouseButton ToQt(TMouseButton button) {
     switch (button) {
         case TMouseButton::mbLeft:
@@ -106,6 +128,14 @@ void ReleaseAt(const TForm& form, TMouseButton button, int x, int y) {
 void ClickAt(const TForm& form, TMouseButton button, int x, int y) {
     PressAt(form, button, x, y);
     ReleaseAt(form, button, x, y);
+}
+
+void PressKey(const TForm& form, TKey key) {
+    QTest::keyClick(WindowOf(form)->windowHandle(), ToQt(key));
+}
+
+bool ClientAreaHasKeyboardFocus(const TForm& form) {
+    return ClientAreaOf(form)->hasFocus();
 }
 
 void Choose(const TForm&, const TMenuItem& item) {

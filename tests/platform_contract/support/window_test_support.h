@@ -5,6 +5,7 @@
 #include "game/color.h"
 #include "pixel_grid.h"
 #include "platform/form.h"
+#include "platform/key.h"
 #include "platform/menu.h"
 
 // What the window tests need of the window system, stated once for every
@@ -51,6 +52,14 @@ PixelGrid GrabDevicePicture(const TForm& form);
 void PressAt(const TForm& form, TMouseButton button, int x, int y);
 void ReleaseAt(const TForm& form, TMouseButton button, int x, int y);
 void ClickAt(const TForm& form, TMouseButton button, int x, int y);
+
+// Presses and releases `key`, alone, as the keyboard does: the window system
+// delivers it to the shown form, whose client area has the keyboard focus.
+// Returns once the window has handled it.
+void PressKey(const TForm& form, TKey key);
+
+// Whether the shown form's client area has the keyboard focus.
+bool ClientAreaHasKeyboardFocus(const TForm& form);
 
 // Chooses the item of the form's menu as a player does, through the window
 // system's menu; returns once its OnClick has run.

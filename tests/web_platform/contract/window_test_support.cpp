@@ -1,6 +1,7 @@
 #include "window_test_support.h"
 
 #include <emscripten/emscripten.h>
+#include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <cstdlib>
@@ -129,6 +130,17 @@ void ReleaseAt(const TForm& form, TMouseButton button, int x, int y) {
 void ClickAt(const TForm& form, TMouseButton button, int x, int y) {
     PressAt(form, button, x, y);
     ReleaseAt(form, button, x, y);
+}
+
+// The page's form takes no keys of its own yet: its table grid comes with
+// the page's keyboard and screen-reader support.
+void PressKey(const TForm&, TKey) {
+    ADD_FAILURE() << "PressKey: the page's form takes no keys yet";
+}
+
+bool ClientAreaHasKeyboardFocus(const TForm&) {
+    ADD_FAILURE() << "ClientAreaHasKeyboardFocus: the page's form takes no keys yet";
+    return false;
 }
 
 void Choose(const TForm&, const TMenuItem& item) {

@@ -75,6 +75,30 @@ void SendButton(TMouseButton button, bool down) {
     SettleEvents();
 }
 
+// The virtual key of `key`, and whether the keyboard sends it as an
+// extended key (the arrows, Home and End off the keypad).
+std::pair<WORD, bool> VirtualKey(TKey key) {
+    switch (key) {
+        case TKey::Left:
+            return {VK_LEFT, true};
+        case TKey::Right:
+            return {VK_RIGHT, true};
+        case TKey::Up:
+            return {VK_UP, true};
+        case TKey::Down:
+            return {VK_DOWN, true};
+        case TKey::Home:
+            return {VK_HOME, true};
+        case TKey::End:
+            return {VK_END, true};
+        case TKey::Enter:
+            return {VK_RETURN, false};
+        case TKey::Space:
+            return {VK_SPACE, false};
+    }
+    return {0, false};
+}
+
 // The step RunSoon runs, from a thread timer of one tick.
 std::function<void()> pendingStep;
 
@@ -154,6 +178,31 @@ void ReleaseAt(const TForm& form, TMouseButton button, int x, int y) {
 void ClickAt(const TForm& form, TMouseButton button, int x, int y) {
     PressAt(form, button, x, y);
     ReleaseAt(form, button, x, y);
+}
+
+void PressKey(const TForm& form, TKey key) {
+    const HWND window = WindowOf(form);
+    if (GetFocus() != window) {
+        SetForegroundWindow(window);
+        SetFocus(window);
+    }
+    const auto [virtualKey, extended] = VirtualKey(key);
+    INPUT inputs[2]{};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    }
+    inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+    ProcessEventsUntil([] { return GetQueueStatus(QS_KEY) == 0; });
+    SettleEvents();
+}
+
+// The form's window is its client area's only control that takes the focus.
+bool ClientAreaHasKeyboardFocus(const TForm& form) {
+    return GetFocus() == WindowOf(form);
 }
 
 // The menu sends the window a WM_COMMAND with the item's identifier.

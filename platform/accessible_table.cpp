@@ -1,0 +1,45 @@
+#include "platform/accessible_table.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool SameIdsInOrder(const std::vector<TAccessibleItem>& a, const std::vector<TAccessibleItem>& b) {
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const TAccessibleItem& x, const TAccessibleItem& y) { return x.id == y.id; });
+}
+
+int FocusedId(const std::vector<TAccessibleItem>& items, int focused) {
+    return focused >= 0 ? items[static_cast<std::size_t>(focused)].id : -1;
+}
+
+}  // namespace
+
+void TAccessibleTable::SetItems(std::vector<TAccessibleItem> items, int focused) {
+    if (focused < -1 || focused >= static_cast<int>(items.size())) focused = -1;
+    const std::vector<TAccessibleItem> before = std::exchange(items_, std::move(items));
+    const int focusedIdBefore = FocusedId(before, focused_);
+    focused_ = focused;
+
+    if (!SameIdsInOrder(before, items_)) ItemsChanged();
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        const auto same = std::find_if(before.begin(), before.end(), [&](const TAccessibleItem& b) {
+            return b.id == items_[index].id;
+        });
+        if (same != before.end() && same->name != items_[index].name) {
+            ItemRenamed(static_cast<int>(index));
+        }
+    }
+    if (FocusedId(items_, focused_) != focusedIdBefore) FocusMoved();
+}
+
+void TAccessibleTable::Announce(const std::string& text) {
+    lastAnnouncement_ = text;
+    Speak(text);
+}
+
+void TAccessibleTable::SetName(const std::string& name) {
+    name_ = name;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+
+class ClientSurface;
+class TableAccessibility;
+
+// The client area: a filler whose children are the table (while one lies on
+// it) and then its child widgets, the status bar and the labels.
+class ClientAreaAccessible final : public QAccessibleWidget {
+public:
+    explicit ClientAreaAccessible(ClientSurface* surface);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+private:
+    TableAccessibility* Table() const;
+};
+
+// The table: a named list of its items.
+class TableListAccessible final : public QAccessibleInterface {
+public:
+    explicit TableListAccessible(TableAccessibility& table) : table_(table) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::State state() const override;
+
+private:
+    TableAccessibility& table_;
+};
+
+// One item of the table, known by its id: a card as a list item, the pile as
+// a button; pressing either acts on it.
+class TableItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TableItemAccessible(TableAccessibility& table, int id) : table_(table), id_(id) {}
+
+    int Id() const { return id_; }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    TableAccessibility& table_;
+    int id_;
+};

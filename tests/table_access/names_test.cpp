@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/card.h"
+#include "ui/accessible_text.h"
+#include "ui/announcements.h"
+#include "ui/card_names.h"
+#include "ui/table_items.h"
+
+namespace {
+
+TEST(CardNames, RankAndSuitAsARussianPlayerSaysThem) {
+    const std::pair<Card, const char*> names[] = {
+        {Card(1, 0), "туз пик"},         {Card(0, 1), "король треф"},
+        {Card(2, 2), "дама бубён"},      {Card(3, 3), "валет червей"},
+        {Card(1, 4), "десятка пик"},     {Card(0, 5), "девятка треф"},
+        {Card(1, 6), "восьмёрка пик"},   {Card(2, 7), "семёрка бубён"},
+        {Card(3, 8), "шестёрка червей"},
+    };
+    for (const auto& [card, name] : names) EXPECT_EQ(CardName(card), name);
+}
+
+TEST(CardNames, EveryCountOfCardsTakesItsPluralForm) {
+    const char* const nouns[] = {
+        "карт", "карта", "карты", "карты", "карты", "карт", "карт", "карт", "карт", "карт",
+        "карт", "карт",  "карт",  "карт",  "карт",  "карт", "карт", "карт", "карт", "карт",
+        "карт", "карта", "карты", "карты", "карты", "карт", "карт", "карт", "карт", "карт",
+        "карт", "карта", "карты", "карты", "карты", "карт", "карт"};
+    for (std::size_t n = 0; n <= 36; ++n) {
+        EXPECT_EQ(CardCount(n), std::to_string(n) + " " + nouns[n]);
+    }
+    EXPECT_EQ(CardCount(111), "111 карт");
+}
+
+TEST(TableItems, NameTheCardsWithTheirPlacesAndThePileWithItsCount) {
+    std::vector<Card> row;
+    for (int i = 0; i < 20; ++i) row.emplace_back(i % kSuitCount, i % kRankCount);
+    const std::vector<TAccessibleItem> items = AccessibleItems(row, 15);
+    ASSERT_EQ(items.size(), 21u);
+    EXPECT_EQ(items[6].name, "восьмёрка бубён, 7 из 20");
+    EXPECT_EQ(items[6].role, TAccessibleRole::ListItem);
+    EXPECT_EQ(items[6].id, CardImageIndex(row[6]));
+    EXPECT_EQ(items[6].bounds, (TRect{462, 6, 533, 102}));
+    EXPECT_EQ(items[19].gridRow, 2);
+    EXPECT_EQ(items[19].gridColumn, 1);
+    EXPECT_EQ(items[20].name, "колода, 15 карт");
+    EXPECT_EQ(items[20].role, TAccessibleRole::Button);
+    EXPECT_EQ(items[20].id, kPileItemId);
+    EXPECT_EQ(items[20].gridRow, 3);
+    EXPECT_EQ(items[20].gridColumn, 8);
+    EXPECT_EQ(AccessibleItems(row, 1).back().name, "колода, 1 карта");
+    EXPECT_EQ(AccessibleItems(row, 0).size(), 20u) << "no pile without a deck";
+}
+
+TEST(Announcements, SayWhatAnActionDid) {
+    const std::vector<Card> three = {Card(0, 0), Card(1, 6), Card(0, 3)};
+    const std::vector<Card> four = {Card(0, 0), Card(1, 6), Card(0, 3), Card(1, 2)};
+    const std::vector<Card> twoAfterQueen = {Card(2, 2), Card(1, 4)};
+    const struct {
+        const char* what;
+        TableState before;
+        TableState after;
+        bool onItem;
+        std::string said;
+    } cases[] = {
+        {"a removal names the card that left",
+         {four, 5, 2},
+         {{Card(1, 6), Card(0, 3), Card(1, 2)}, 5, 3},
+         true,
+         "Снят туз треф. В ряду 3 карты."},
+        {"a removal agrees with a feminine name",
+         {{Card(2, 6), Card(1, 1), Card(2, 3), Card(0, 0)}, 4, 0},
+         {{Card(1, 1), Card(2, 3), Card(0, 0)}, 4, 1},
+         true,
+         "Снята восьмёрка бубён. В ряду 3 карты."},
+        {"a removal by mouse is said too",
+         {four, 5, 2},
+         {{Card(0, 0), Card(0, 3), Card(1, 2)}, 5, 3},
+         false,
+         "Снята восьмёрка пик. В ряду 3 карты."},
+        {"a deal names the card and the deck",
+         {three, 16, 0},
+         {four, 15, 0},
+         true,
+         "Сдана дама пик. В колоде 15 карт."},
+        {"the last deal empties the deck",
+         {three, 1, 0},
+         {four, 0, 0},
+         true,
+         "Сдана дама пик. Колода пуста."},
+        {"a masculine card is dealt",
+         {three, 2, 0},
+         {{Card(0, 0), Card(1, 6), Card(0, 3), Card(3, 1)}, 1, 0},
+         true,
+         "Сдан король червей. В колоде 1 карта."},
+        {"a win",
+         {{Card(0, 0), Card(2, 2), Card(1, 4)}, 0, 33},
+         {twoAfterQueen, 0, 34},
+         true,
+         "Победа! Пасьянс сошёлся."},
+        {"an action on an item that changes nothing",
+         {three, 5, 0},
+         {three, 5, 0},
+         true,
+         "Ход невозможен."},
+        {"a release elsewhere that changes nothing", {three, 5, 0}, {three, 5, 0}, false, ""},
+        {"a new deal", {three, 0, 20}, {three, 33, 0}, true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Announcement(c.before, c.after, c.onItem), c.said) << c.what;
+}
+
+TEST(AccessibleText, ReadsASpacedOutWordAsTheWord) {
+    EXPECT_EQ(AccessibleText(" П о б е д а !!!"), "Победа !!!");
+    EXPECT_EQ(AccessibleText(" Карт в колоде: 33"), "Карт в колоде: 33");
+    EXPECT_EQ(AccessibleText(" Ход возможен..."), "Ход возможен...");
+    EXPECT_EQ(AccessibleText("в ряду и в колоде"), "в ряду и в колоде") << "single letters apart";
+    EXPECT_EQ(AccessibleText("a b c d"), "abcd");
+}
+
+}  // namespace

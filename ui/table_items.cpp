@@ -1,0 +1,99 @@
+#include "ui/table_items.h"
+
+#include <string>
+
+#include "ui/card_names.h"
+#include "ui/table_geometry.h"
+
+namespace {
+
+// The grid place of card 35, the last the row can take, where the pile lies.
+constexpr int kPileGridPlace = kCardCount - 1;
+
+// The frame around a focused item: this far off its bounds, this wide.
+constexpr int kCueOffset = 1;
+constexpr int kCueWidth = 2;
+
+int CardCountOf(std::size_t cards) {
+    return static_cast<int>(cards);
+}
+
+}  // namespace
+
+int TableItemCount(std::size_t rowCards, std::size_t deckCards) {
+    return CardCountOf(rowCards) + (deckCards > 0 ? 1 : 0);
+}
+
+TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards) {
+    if (!IsPileItem(item, rowCards)) {
+        return TRect{CardLeft(item), CardTop(item), CardLeft(item) + kCardWidth,
+                     CardTop(item) + kCardHeight};
+    }
+    const int top = CardCountOf(deckCards) - 1;
+    return TRect{PileLeft(0), PileTop(0), PileLeft(top) + kCardWidth, PileTop(top) + kCardHeight};
+}
+
+int ItemGridRow(int item, std::size_t rowCards) {
+    return (IsPileItem(item, rowCards) ? kPileGridPlace : item) / kCardsPerGridRow;
+}
+
+int ItemGridColumn(int item, std::size_t rowCards) {
+    return (IsPileItem(item, rowCards) ? kPileGridPlace : item) % kCardsPerGridRow;
+}
+
+ClientPoint ItemCentre(int item, std::size_t rowCards, std::size_t deckCards) {
+    const TRect bounds = ItemBounds(item, rowCards, deckCards);
+    return ClientPoint{(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2};
+}
+
+int ItemAt(int x, int y, std::size_t rowCards, std::size_t deckCards) {
+    if (PointInRect(kDeckRect, x, y)) return deckCards > 0 ? CardCountOf(rowCards) : -1;
+    for (int i = 0; i < CardCountOf(rowCards); ++i) {
+        if (PointInRect(CardRect(i), x, y)) return i;
+    }
+    return -1;
+}
+
+std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::size_t deckCards) {
+    std::vector<TAccessibleItem> items;
+    const int count = TableItemCount(row.size(), deckCards);
+    items.reserve(static_cast<std::size_t>(count));
+    for (int item = 0; item < count; ++item) {
+        TAccessibleItem accessible;
+        if (IsPileItem(item, row.size())) {
+            accessible.id = kPileItemId;
+            accessible.name = "колода, " + CardCount(deckCards);
+            accessible.role = TAccessibleRole::Button;
+        } else {
+            const Card card = row[static_cast<std::size_t>(item)];
+            accessible.id = CardImageIndex(card);
+            accessible.name = CardName(card) + ", " + std::to_string(item + 1) + " из " +
+                              std::to_string(row.size());
+            accessible.role = TAccessibleRole::ListItem;
+        }
+        accessible.bounds = ItemBounds(item, row.size(), deckCards);
+        accessible.gridRow = ItemGridRow(item, row.size());
+        accessible.gridColumn = ItemGridColumn(item, row.size());
+        items.push_back(std::move(accessible));
+    }
+    return items;
+}
+
+TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards) {
+    const TRect bounds = ItemBounds(item, rowCards, deckCards);
+    return TRect{bounds.Right - kCardWidth, bounds.Bottom - kCardHeight, bounds.Right,
+                 bounds.Bottom};
+}
+
+std::array<TRect, 4> FocusCueBars(const TRect& cardBounds) {
+    const int outerLeft = cardBounds.Left - kCueOffset - kCueWidth;
+    const int outerTop = cardBounds.Top - kCueOffset - kCueWidth;
+    const int outerRight = cardBounds.Right + kCueOffset + kCueWidth;
+    const int outerBottom = cardBounds.Bottom + kCueOffset + kCueWidth;
+    const int innerLeft = cardBounds.Left - kCueOffset;
+    const int innerRight = cardBounds.Right + kCueOffset;
+    return {TRect{outerLeft, outerTop, outerRight, outerTop + kCueWidth},
+            TRect{outerLeft, outerBottom - kCueWidth, outerRight, outerBottom},
+            TRect{outerLeft, outerTop + kCueWidth, innerLeft, outerBottom - kCueWidth},
+            TRect{innerRight, outerTop + kCueWidth, outerRight, outerBottom - kCueWidth}};
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "game/card.h"
+#include "platform/accessible_item.h"
+#include "platform/rect.h"
+
+// The items a keyboard and a screen reader find on the table: the cards of
+// the row in row order, then the pile while the deck has cards. Item i < n
+// is card i of a row of n cards; item n is the pile.
+
+struct ClientPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// The pile's id; a card's id is its image index, 0..35.
+inline constexpr int kPileItemId = kCardCount;
+
+// The table's name for a screen reader.
+inline constexpr char kTableAccessibleName[] = "Ряд карт";
+
+int TableItemCount(std::size_t rowCards, std::size_t deckCards);
+constexpr bool IsPileItem(int item, std::size_t rowCards) {
+    return item == static_cast<int>(rowCards);
+}
+
+// Where the item is drawn: a card's image, or the pile from its bottom card's
+// top left corner to its top card's bottom right one.
+TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards);
+
+// The item's place in the row's grid of nine cards to a grid row. The pile
+// lies where the grid's last place, that of card 35, would be.
+int ItemGridRow(int item, std::size_t rowCards);
+int ItemGridColumn(int item, std::size_t rowCards);
+
+// The middle of the item's bounds: a left release there acts on the item.
+ClientPoint ItemCentre(int item, std::size_t rowCards, std::size_t deckCards);
+
+// The item that a left release at (x, y) lands on, or -1: the pile where the
+// release draws from the deck, else the first card whose rectangle holds the
+// point, as the table view finds them.
+int ItemAt(int x, int y, std::size_t rowCards, std::size_t deckCards);
+
+// The items with their names ("дама бубён, 7 из 20", "колода, 15 карт"),
+// roles, places and ids.
+std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::size_t deckCards);
+
+// The card the focus cue goes around: the item's card, or the pile's top card.
+TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards);
+
+// The focus cue: a two-pixel frame one pixel off the card's edge, inside the
+// gap between cards, as four bars (top, bottom, left, right) to fill.
+std::array<TRect, 4> FocusCueBars(const TRect& cardBounds);
