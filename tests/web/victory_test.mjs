@@ -97,16 +97,19 @@ test("a winning removal shows the label, fades the table and sets off the firewo
     await waitForStatus(page, 1, " Карт на столе: 2");
     assert.ok(await labelShown(page), "the victory label after the winning removal");
 
-    const fading = await waitUntil(
+    // The label is asked for before the picture is taken: it goes only when
+    // the fade has ended, so a label seen before a picture of a table
+    // already darker than green was up during the fade, however long the
+    // two steps took on a busy machine.
+    await waitUntil(
       page,
       async () => {
+        const label = await labelShown(page);
         const [r, g, b] = tablePixel(await tablePicture(page), kOpenTable.x, kOpenTable.y);
-        // Well before its end, so that the label is still up when asked.
-        return r === 0 && b === 0 && g >= 64 && g < 0x80 && { g };
+        return label && r === 0 && b === 0 && g < 0x80;
       },
-      "the table to fade",
+      "the table to fade under the label",
     );
-    assert.ok(await labelShown(page), `the label during the fade (green ${fading.g})`);
 
     // The fireworks: the night sky over the whole table, the cards of the
     // row included, and sparks of several colours on it. The fade passes

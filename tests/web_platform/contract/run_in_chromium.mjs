@@ -8,6 +8,7 @@
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 
 const [filter, ...given] = process.argv.slice(2);
@@ -30,9 +31,15 @@ const server = http.createServer((request, response) => {
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 
-const chromium = spawn('chromium', ['--headless', '--no-sandbox', '--disable-gpu',
+// A profile of its own, removed at the end: the user's default one would be
+// shared with every other Chromium the user or another test run starts.
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orlena-chromium-'));
+const chromium = spawn(process.env.ORLENA_CHROMIUM || 'chromium', ['--headless', '--no-sandbox',
+  '--disable-gpu', '--no-first-run', '--no-default-browser-check',
+  '--disable-background-networking', '--disable-component-update', `--user-data-dir=${profile}`,
   '--force-device-scale-factor=1', '--remote-debugging-pipe', '--window-size=1000,800',
   'about:blank'], {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
+const chromiumEnded = new Promise((resolve) => chromium.on('exit', resolve));
 const toChromium = chromium.stdio[3];
 let nextId = 0;
 const pending = new Map();
@@ -119,5 +126,7 @@ await page('Page.navigate', {url: address});
 const code = await finished;
 clearTimeout(timer);
 chromium.kill();
+await chromiumEnded;
+fs.rmSync(profile, {recursive: true, force: true});
 server.close();
 process.exit(code);
