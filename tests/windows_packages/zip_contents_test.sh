@@ -21,15 +21,18 @@ folder=$(basename "$zip" .zip)
 size=$(stat -c %s "$zip") || fail "no ZIP $zip"
 ((size <= max_size)) || fail "the ZIP has $size bytes, more than $max_size"
 
-entries=$(cmake -E tar tf "$zip" | LC_ALL=C sort) || fail "cannot list $zip"
+# Listed in a UTF-8 locale whatever the caller's: in another one the
+# archive library cannot name the files of a folder with Cyrillic letters.
+entries=$(LC_ALL=C.UTF-8 cmake -E tar tf "$zip") || fail "cannot list $zip"
+entries=$(LC_ALL=C sort <<<"$entries")
 expected=$(printf '%s\n' "$folder/" "$folder/"{COPYING.txt,Orlena.chm,README.txt,orlena.exe} | LC_ALL=C sort)
 [[ "$entries" == "$expected" ]] || fail "the ZIP holds"$'\n'"$entries"$'\n'"instead of"$'\n'"$expected"
 # What each entry keeps beside its name.
 odd=$(/usr/bin/python3 - "$zip" "$epoch" <<'PY'
 import sys, time, zipfile
-expected = time.gmtime(int(sys.argv[2]))[:6]
-# A ZIP keeps times to two seconds.
-expected = expected[:5] + (expected[5] - expected[5] % 2,)
+# A ZIP keeps times to two seconds; zip rounds an odd second up.
+epoch = int(sys.argv[2])
+expected = time.gmtime(epoch + epoch % 2)[:6]
 for entry in zipfile.ZipFile(sys.argv[1]).infolist():
     mode = entry.external_attr >> 16
     wanted_mode = 0o40755 if entry.is_dir() else (0o100755 if entry.filename.endswith(".exe") else 0o100644)
