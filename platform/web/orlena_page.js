@@ -186,9 +186,9 @@ var LibraryOrlenaPage = {
     if (pageWindow) OrlenaPage.bars[bar] = pageWindow.addStatusBar(height);
   },
 
-  orlena_status_panel_update: function(bar, panel, left, width, text) {
+  orlena_status_panel_update: function(bar, panel, left, width, text, spoken) {
     var shown = OrlenaPage.bars[bar];
-    if (shown) shown.setPanel(panel, left, width, UTF8ToString(text));
+    if (shown) shown.setPanel(panel, left, width, UTF8ToString(text), UTF8ToString(spoken));
   },
 
   orlena_status_bar_destroy: function(bar) {

@@ -32,7 +32,9 @@ int orlena_prefers_reduced_motion();
 
 // Controls on the client area.
 void orlena_status_bar_create(const void* bar, const void* form, int height);
-void orlena_status_panel_update(const void* bar, int panel, int left, int width, const char* text);
+// A panel's text as shown and as a screen reader reads it.
+void orlena_status_panel_update(const void* bar, int panel, int left, int width, const char* text,
+                                const char* spoken);
 void orlena_status_bar_destroy(const void* bar);
 void orlena_label_update(const void* label, const void* form, int left, int top, int width,
                          int height, const char* caption, const char* fontName, int pixelSize,

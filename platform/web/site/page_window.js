@@ -198,21 +198,34 @@ export class PageWindow {
     this.#place();
   }
 
-  // A status bar docked at the bottom of the client area, `height` high,
-  // read by screen readers as the page's status.
+  // A status bar docked at the bottom of the client area, `height` high: a
+  // group of panels that screen readers read in order, as a desktop's
+  // status bar (what changes is announced by the table).
   addStatusBar(height) {
     const bar = element('div', 'status-bar', this.#client);
-    bar.setAttribute('role', 'status');
+    bar.setAttribute('role', 'group');
+    bar.setAttribute('aria-label', 'Строка состояния');
     bar.style.height = `${height}px`;
     const panels = [];
     return {
-      // A panel from `left`, `width` wide (-1: to the right edge).
-      setPanel(index, left, width, text) {
+      // A panel from `left`, `width` wide (-1: to the right edge), showing
+      // `text`, which screen readers read as `spoken` (a word spaced out for
+      // looks read as the word).
+      setPanel(index, left, width, text, spoken) {
         const panel = panels[index] ?? (panels[index] = element('div', 'panel', bar));
         panel.style.left = `${left}px`;
         panel.style.width = width < 0 ? '' : `${width}px`;
         panel.style.right = width < 0 ? '0' : '';
-        panel.textContent = text;
+        if (spoken === text.trim()) {
+          panel.textContent = text;
+          return;
+        }
+        const shown = element('span', '');
+        shown.setAttribute('aria-hidden', 'true');
+        shown.textContent = text;
+        const read = element('span', 'visually-hidden');
+        read.textContent = spoken;
+        panel.replaceChildren(shown, read);
       },
       remove() {
         bar.remove();
