@@ -136,6 +136,9 @@ test("a screen reader finds the grid of named cells over the items, the status b
       },
     ],
   });
+  const roles = (node) => [node.role, ...(node.children ?? []).flatMap(roles)];
+  const window = await accessibleTree(page, "#orlena");
+  assert.ok(!roles(window).includes("Canvas"), "the grid stands for the canvas");
   const bar = await accessibleTree(page, '[role="group"]');
   assert.equal(bar.name, "Строка состояния");
   assert.deepEqual(textsOf(bar), [

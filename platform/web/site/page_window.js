@@ -236,10 +236,11 @@ export class PageWindow {
     };
   }
 
-  // The table's grid for the keyboard and screen readers, over the canvas;
-  // `events` as TableGrid takes them, but for the keys, which go to the
-  // window.
+  // The table's grid for the keyboard and screen readers, over the canvas,
+  // which it stands for to them; `events` as TableGrid takes them, but for
+  // the keys, which go to the window.
   addTable(events) {
+    this.#canvas.setAttribute('aria-hidden', 'true');
     this.#table = new TableGrid(this.#canvas, {...events, key: this.#events.keyPressed});
     return this.#table;
   }
