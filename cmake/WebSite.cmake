@@ -20,6 +20,18 @@ target_link_options(orlena PRIVATE
   "SHELL:-s ENVIRONMENT=web"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']")
 
+# ASYNCIFY (platform/web/CMakeLists.txt) instruments every function that may
+# be on the stack while the program waits for a box or for the site. It
+# cannot see where the indirect calls of C++ exceptions and std::function
+# lead, so it instruments the program's leaves too: the card sheets' decoder,
+# the pictures, the fireworks, the texts. asyncify_remove.txt names those
+# that never call, directly or not, anything that waits, which takes about
+# 8 KB off a first visit. A function that may come to wait must leave the
+# list: a wait through a listed function breaks the program when it ends.
+set(asyncify_remove ${PROJECT_SOURCE_DIR}/platform/web/asyncify_remove.txt)
+target_link_options(orlena PRIVATE "-sASYNCIFY_REMOVE=@${asyncify_remove}")
+set_property(TARGET orlena APPEND PROPERTY LINK_DEPENDS ${asyncify_remove})
+
 set(site_sources ${PROJECT_SOURCE_DIR}/platform/web/site)
 set(card_sheets)
 foreach(name cards.png cards@1.25x.png cards@1.5x.png cards@1.75x.png cards@2x.png)

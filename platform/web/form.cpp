@@ -205,7 +205,8 @@ double TForm::PixelRatio() const {
     return orlena_form_pixel_ratio(this);
 }
 
-// The page has no keyboard cues of its own to keep in step yet.
+// The program draws the focus cue on the canvas; the page's grid over it
+// shows none of its own, so there is nothing of the page to keep in step.
 void TForm::SetKeyboardCues(bool shown) {
     keyboardCues_ = shown;
 }

@@ -19,6 +19,7 @@ var LibraryOrlenaPage = {
     items: {},
     bars: {},
     labels: {},
+    tables: {},
     timers: {},
     nextTimer: 1,
     presented: false,
@@ -80,6 +81,14 @@ var LibraryOrlenaPage = {
       return OrlenaPage.boxes.show(caption, text, error);
     },
 
+    // Item `index` of a table's items as the page takes it, from its eight
+    // numbers (platform/web/page.h) in wasm memory at `numbers`.
+    tableItem: function(numbers, index, name) {
+      var n = HEAP32.subarray((numbers >> 2) + 8 * index, (numbers >> 2) + 8 * index + 8);
+      return {id: n[0], button: n[1] === 1, left: n[2], top: n[3], right: n[4], bottom: n[5],
+              row: n[6], column: n[7], name: name};
+    },
+
     // A sheet the page was asked for has arrived: every window composes
     // its picture again, with the cards of the new sheet.
     sheetArrived: function() {
@@ -98,9 +107,13 @@ var LibraryOrlenaPage = {
     OrlenaPage.windows[form] = new page.PageWindow(page.host, {
       border: border, captionHeight: captionHeight, menuBarHeight: menuBarHeight
     }, {
+      pointerPressed: function(button, x, y) {
+        if (alive()) _orlena_pointer_pressed(form, button, x, y);
+      },
       pointerReleased: function(button, x, y) {
         if (alive()) _orlena_pointer_released(form, button, x, y);
       },
+      keyPressed: function(key) { if (alive()) _orlena_key_pressed(form, key); },
       frame: function() { if (alive()) _orlena_form_frame(form); },
       screenChanged: function() { if (alive()) _orlena_form_screen_changed(form); },
       visibilityChanged: function(visible) {
@@ -186,9 +199,9 @@ var LibraryOrlenaPage = {
     if (pageWindow) OrlenaPage.bars[bar] = pageWindow.addStatusBar(height);
   },
 
-  orlena_status_panel_update: function(bar, panel, left, width, text) {
+  orlena_status_panel_update: function(bar, panel, left, width, text, spoken) {
     var shown = OrlenaPage.bars[bar];
-    if (shown) shown.setPanel(panel, left, width, UTF8ToString(text));
+    if (shown) shown.setPanel(panel, left, width, UTF8ToString(text), UTF8ToString(spoken));
   },
 
   orlena_status_bar_destroy: function(bar) {
@@ -213,6 +226,48 @@ var LibraryOrlenaPage = {
     var shown = OrlenaPage.labels[label];
     delete OrlenaPage.labels[label];
     if (shown) shown.remove();
+  },
+
+  // ---- The table for the keyboard and screen readers ----
+
+  orlena_table_create: function(table, form) {
+    var pageWindow = OrlenaPage.window(form);
+    if (!pageWindow) return;
+    var alive = function() { return !!OrlenaPage.tables[table]; };
+    OrlenaPage.tables[table] = pageWindow.addTable({
+      focusRequested: function(index) { if (alive()) _orlena_table_focus_requested(table, index); },
+      activated: function(index) { if (alive()) _orlena_table_activated(table, index); }
+    });
+  },
+
+  orlena_table_destroy: function(table) {
+    var shown = OrlenaPage.tables[table];
+    delete OrlenaPage.tables[table];
+    if (shown) shown.remove();
+  },
+
+  orlena_table_set_items: function(table, name, count, numbers, names, focused) {
+    var shown = OrlenaPage.tables[table];
+    if (!shown) return;
+    var itemNames = UTF8ToString(names).split('\n');
+    var items = [];
+    for (var i = 0; i < count; ++i) items.push(OrlenaPage.tableItem(numbers, i, itemNames[i]));
+    shown.setItems(UTF8ToString(name), items, focused);
+  },
+
+  orlena_table_set_item: function(table, index, numbers, name) {
+    var shown = OrlenaPage.tables[table];
+    if (shown) shown.setItem(index, OrlenaPage.tableItem(numbers, 0, UTF8ToString(name)));
+  },
+
+  orlena_table_focus: function(table, index) {
+    var shown = OrlenaPage.tables[table];
+    if (shown) shown.setFocused(index);
+  },
+
+  orlena_table_announce: function(table, text) {
+    var shown = OrlenaPage.tables[table];
+    if (shown) shown.announce(UTF8ToString(text));
   },
 
   // ---- The menu bar ----

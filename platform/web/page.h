@@ -5,6 +5,10 @@
 // The page's side of the web backend: the functions of orlena_page.js, one
 // per operation of the layer. Objects of the layer are named to the page by
 // their address, which the page hands back in the calls of page_exports.cpp.
+
+// The numbers that describe an item of a table (orlena_table_set_items).
+inline constexpr int kPageTableItemNumbers = 8;
+
 extern "C" {
 
 // The window: caption, shell metrics, client size and visibility.
@@ -32,13 +36,28 @@ int orlena_prefers_reduced_motion();
 
 // Controls on the client area.
 void orlena_status_bar_create(const void* bar, const void* form, int height);
-void orlena_status_panel_update(const void* bar, int panel, int left, int width, const char* text);
+// A panel's text as shown and as a screen reader reads it.
+void orlena_status_panel_update(const void* bar, int panel, int left, int width, const char* text,
+                                const char* spoken);
 void orlena_status_bar_destroy(const void* bar);
 void orlena_label_update(const void* label, const void* form, int left, int top, int width,
                          int height, const char* caption, const char* fontName, int pixelSize,
                          int bold, std::uint32_t color, int transparent, std::uint32_t formColor,
                          int visible);
 void orlena_label_destroy(const void* label);
+
+// The table as the keyboard and screen readers reach it (TAccessibleTable):
+// its name and items, the focused one (-1 for none), and what to say. An
+// item is its name and kPageTableItemNumbers numbers: its id, 1 for a button
+// (else 0), its bounds (left, top, right, bottom) and its grid row and
+// column; `names` holds the items' names, each ended by a line feed.
+void orlena_table_create(const void* table, const void* form);
+void orlena_table_destroy(const void* table);
+void orlena_table_set_items(const void* table, const char* name, int count, const int* numbers,
+                            const char* names, int focused);
+void orlena_table_set_item(const void* table, int index, const int* numbers, const char* name);
+void orlena_table_focus(const void* table, int index);
+void orlena_table_announce(const void* table, const char* text);
 
 // The menu bar: an item with no parent lies on the bar.
 void orlena_menu_item_create(const void* item, const void* parent, const void* form);

@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "platform/accessible_table.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/handler_guard.h"
@@ -26,20 +27,51 @@ void Dispatch(Event&& event) {
     }
 }
 
-// The page's numbering of mouse buttons (0 left, 1 middle, 2 right).
+// The page's numbering of mouse buttons (0 left, 1 middle, 2 right); a
+// touch and a pen come as the left button.
 constexpr int kPageMiddleButton = 1;
 constexpr int kPageRightButton = 2;
+
+TMouseButton MouseButton(int pageButton) {
+    return pageButton == kPageRightButton    ? TMouseButton::mbRight
+           : pageButton == kPageMiddleButton ? TMouseButton::mbMiddle
+                                             : TMouseButton::mbLeft;
+}
+
+// The page numbers the table's keys as TKey does, from 0 for Left.
+constexpr int kPageKeyCount = static_cast<int>(TKey::Space) + 1;
+
+bool HasItem(const TAccessibleTable& table, int index) {
+    return index >= 0 && index < static_cast<int>(table.Items().size());
+}
 
 }  // namespace
 
 extern "C" {
 
+EMSCRIPTEN_KEEPALIVE void orlena_pointer_pressed(TForm* form, int button, int x, int y) {
+    if (!form->OnMouseDown) return;
+    Dispatch([&] { form->OnMouseDown(MouseButton(button), x, y); });
+}
+
 EMSCRIPTEN_KEEPALIVE void orlena_pointer_released(TForm* form, int button, int x, int y) {
     if (!form->OnMouseUp) return;
-    const TMouseButton pressed = button == kPageRightButton    ? TMouseButton::mbRight
-                                 : button == kPageMiddleButton ? TMouseButton::mbMiddle
-                                                               : TMouseButton::mbLeft;
-    Dispatch([&] { form->OnMouseUp(pressed, x, y); });
+    Dispatch([&] { form->OnMouseUp(MouseButton(button), x, y); });
+}
+
+EMSCRIPTEN_KEEPALIVE void orlena_key_pressed(TForm* form, int key) {
+    if (key < 0 || key >= kPageKeyCount || !form->OnKeyDown) return;
+    Dispatch([&] { form->OnKeyDown(static_cast<TKey>(key)); });
+}
+
+EMSCRIPTEN_KEEPALIVE void orlena_table_focus_requested(TAccessibleTable* table, int index) {
+    if (!HasItem(*table, index) || !table->OnFocusRequest) return;
+    Dispatch([&] { table->OnFocusRequest(index); });
+}
+
+EMSCRIPTEN_KEEPALIVE void orlena_table_activated(TAccessibleTable* table, int index) {
+    if (!HasItem(*table, index) || !table->OnActivate) return;
+    Dispatch([&] { table->OnActivate(index); });
 }
 
 EMSCRIPTEN_KEEPALIVE void orlena_menu_item_chosen(TMenuItem* item) {

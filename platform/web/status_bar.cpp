@@ -29,7 +29,8 @@ int PanelLeft(const std::vector<int>& widths, int panel) {
 
 void ShowPanel(const TStatusBar& bar, const TStatusBar::Native& native, int panel) {
     orlena_status_panel_update(&bar, panel, PanelLeft(native.widths, panel),
-                               PageWidth(native.widths, panel), native.texts[panel].c_str());
+                               PageWidth(native.widths, panel), native.texts[panel].c_str(),
+                               native.accessibleTexts[panel].c_str());
 }
 
 }  // namespace
@@ -73,9 +74,9 @@ std::string TStatusBar::PanelAccessibleText(int panel) const {
 void TStatusBar::SetPanelText(int panel, const std::string& text,
                               const std::string& accessibleText) {
     CheckPanel(panel, PanelCount());
-    native_->accessibleTexts[panel] = accessibleText;
-    if (native_->texts[panel] == text) return;
+    if (native_->texts[panel] == text && native_->accessibleTexts[panel] == accessibleText) return;
     native_->texts[panel] = text;
+    native_->accessibleTexts[panel] = accessibleText;
     ShowPanel(*this, *native_, panel);
 }
 

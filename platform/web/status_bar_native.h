@@ -16,6 +16,6 @@ public:
     TForm& form;
     std::vector<int> widths;
     std::vector<std::string> texts;
-    // Kept for the page's screen-reader texts to come.
+    // The texts as screen readers read them.
     std::vector<std::string> accessibleTexts;
 };

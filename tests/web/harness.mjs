@@ -190,10 +190,11 @@ export async function firstDeal(page, timeout = 30000) {
   }
 }
 
-// The texts of the four status panels.
+// The texts of the four status panels as they are shown (a panel whose
+// text a screen reader reads otherwise hides the shown text from it).
 export async function statusTexts(page) {
-  return page.$$eval('[role="status"] > .panel', (panels) =>
-    panels.map((panel) => panel.textContent),
+  return page.$$eval(".status-bar > .panel", (panels) =>
+    panels.map((panel) => (panel.querySelector('[aria-hidden="true"]') ?? panel).textContent),
   );
 }
 
@@ -201,8 +202,8 @@ export async function waitForStatus(page, panel, text, timeout = 30000) {
   await page
     .waitForFunction(
       (panelIndex, expected) => {
-        const panels = document.querySelectorAll('[role="status"] > .panel');
-        return panels[panelIndex]?.textContent === expected;
+        const panel = document.querySelectorAll(".status-bar > .panel")[panelIndex];
+        return (panel?.querySelector('[aria-hidden="true"]') ?? panel)?.textContent === expected;
       },
       { timeout, polling: 50 },
       panel,

@@ -182,9 +182,13 @@ test("for a player who asked for less motion the fireworks stand still", async (
       const green = await fadeGreen(game);
       return green !== null && green < 0x70;
     }, "the table to fade");
+    // The fade passes through the sky's own green, with the cards' colours
+    // on it; the label goes as the still sky is drawn, so a picture taken
+    // once it has gone is that sky's.
     const still = await waitUntil(game, async () => {
+      const labelGone = !(await labelShown(game));
       const picture = await tablePicture(game);
-      return tablePixel(picture, 350, 5).join() === kNightSky.join() && sparkColours(picture) >= 3 && picture;
+      return labelGone && tablePixel(picture, 350, 5).join() === kNightSky.join() && sparkColours(picture) >= 3 && picture;
     }, "the night sky with sparks");
     await game.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
     assert.ok((await tablePicture(game)).data.equals(still.data), "the sparks stand still");

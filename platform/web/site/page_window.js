@@ -7,13 +7,15 @@
 // hidden.
 //
 // The program drives it through orlena_page.js; the window answers through
-// `events`: pointerReleased(button, x, y) in client pixels, frame() at an
-// animation frame it asked for, screenChanged() when its pixel ratio has
-// changed, visibilityChanged(visible) when the page goes out of view or
-// comes back, and menuItemChosen(id).
+// `events`: pointerPressed(button, x, y) and pointerReleased(button, x, y)
+// in client pixels, keyPressed(key) for a key of its table (table_grid.js),
+// frame() at an animation frame it asked for, screenChanged() when its
+// pixel ratio has changed, visibilityChanged(visible) when the page goes
+// out of view or comes back, and menuItemChosen(id).
 
 import {MenuBar} from './menu_bar.js';
 import {placeWindow, wantsCompactShell} from './placement.js';
+import {TableGrid} from './table_grid.js';
 
 // The menu bar's height where the shell is made for fingers (a touch
 // target of 44 CSS pixels).
@@ -91,6 +93,7 @@ export class PageWindow {
   #client;
   #canvas;
   #context;
+  #table = null;
   #clientSize = {width: 0, height: 0};
   #hasMenu = false;
   // The pixel ratio the program last read, and whether it has been told
@@ -168,9 +171,9 @@ export class PageWindow {
   }
 
   // Puts the keyboard where a window's focus goes when it has nowhere
-  // else to be: its menu bar.
+  // else to be: its table, or else its menu bar.
   focusHome() {
-    this.menuBar.focus();
+    if (!this.#table?.focus()) this.menuBar.focus();
   }
 
   // The program asks for a frame; it comes at the next animation frame
@@ -198,26 +201,48 @@ export class PageWindow {
     this.#place();
   }
 
-  // A status bar docked at the bottom of the client area, `height` high,
-  // read by screen readers as the page's status.
+  // A status bar docked at the bottom of the client area, `height` high: a
+  // group of panels that screen readers read in order, as a desktop's
+  // status bar (what changes is announced by the table).
   addStatusBar(height) {
     const bar = element('div', 'status-bar', this.#client);
-    bar.setAttribute('role', 'status');
+    bar.setAttribute('role', 'group');
+    bar.setAttribute('aria-label', 'Строка состояния');
     bar.style.height = `${height}px`;
     const panels = [];
     return {
-      // A panel from `left`, `width` wide (-1: to the right edge).
-      setPanel(index, left, width, text) {
+      // A panel from `left`, `width` wide (-1: to the right edge), showing
+      // `text`, which screen readers read as `spoken` (a word spaced out for
+      // looks read as the word).
+      setPanel(index, left, width, text, spoken) {
         const panel = panels[index] ?? (panels[index] = element('div', 'panel', bar));
         panel.style.left = `${left}px`;
         panel.style.width = width < 0 ? '' : `${width}px`;
         panel.style.right = width < 0 ? '0' : '';
-        panel.textContent = text;
+        if (spoken === text.trim()) {
+          panel.textContent = text;
+          return;
+        }
+        const shown = element('span', '');
+        shown.setAttribute('aria-hidden', 'true');
+        shown.textContent = text;
+        const read = element('span', 'visually-hidden');
+        read.textContent = spoken;
+        panel.replaceChildren(shown, read);
       },
       remove() {
         bar.remove();
       },
     };
+  }
+
+  // The table's grid for the keyboard and screen readers, over the canvas,
+  // which it stands for to them; `events` as TableGrid takes them, but for
+  // the keys, which go to the window.
+  addTable(events) {
+    this.#canvas.setAttribute('aria-hidden', 'true');
+    this.#table = new TableGrid(this.#canvas, {...events, key: this.#events.keyPressed});
+    return this.#table;
   }
 
   // A label over the client area; while shown it keeps the clicks made
@@ -336,6 +361,8 @@ export class PageWindow {
       // As a desktop window grabs the mouse: the release comes here
       // wherever it happens.
       canvas.setPointerCapture(event.pointerId);
+      const {x, y} = this.#clientPoint(event);
+      this.#events.pointerPressed(event.button, x, y);
     });
     canvas.addEventListener('mousedown', (event) => {
       // No autoscroll on the middle button, no text selection.
@@ -343,12 +370,22 @@ export class PageWindow {
     });
     canvas.addEventListener('pointerup', (event) => {
       if (event.button < 0 || event.button > 2) return;
-      const box = this.#client.getBoundingClientRect();
-      const x = (event.clientX - box.left) * this.#clientSize.width / (box.width || 1);
-      const y = (event.clientY - box.top) * this.#clientSize.height / (box.height || 1);
-      this.#events.pointerReleased(event.button, Math.floor(x), Math.floor(y));
+      // The keyboard stays where it was (a press on the canvas takes it
+      // nowhere); where it was nowhere, or in a menu that the press closed,
+      // it goes to the table.
+      if (document.activeElement === document.body) this.#table?.focus();
+      const {x, y} = this.#clientPoint(event);
+      this.#events.pointerReleased(event.button, x, y);
     });
     // No browser menu over the table, its label or its status bar.
     this.#client.addEventListener('contextmenu', (event) => event.preventDefault());
+  }
+
+  // Where a pointer event happened, in whole client pixels.
+  #clientPoint(event) {
+    const box = this.#client.getBoundingClientRect();
+    const x = (event.clientX - box.left) * this.#clientSize.width / (box.width || 1);
+    const y = (event.clientY - box.top) * this.#clientSize.height / (box.height || 1);
+    return {x: Math.floor(x), y: Math.floor(y)};
   }
 }

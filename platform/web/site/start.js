@@ -24,7 +24,8 @@ const ready = new Promise(function(resolve) {
 window.orlena = Object.freeze({ready: ready});
 
 // The page's own modules, which the program drives (orlena_page.js).
-const kPageModules = ['page_window.js', 'menu_bar.js', 'placement.js', 'box_queue.js'];
+const kPageModules = ['page_window.js', 'menu_bar.js', 'placement.js', 'table_grid.js',
+  'box_queue.js'];
 
 // ---- What the page says ----
 

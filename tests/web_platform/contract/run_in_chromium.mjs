@@ -125,7 +125,9 @@ await page('Page.navigate', {url: address});
 
 const code = await finished;
 clearTimeout(timer);
-chromium.kill();
+// Closed as a browser closes, its processes done with the profile before it
+// ends; killed, they could still write there while it is removed.
+send('Browser.close').catch(() => chromium.kill());
 await chromiumEnded;
 fs.rmSync(profile, {recursive: true, force: true});
 server.close();

@@ -132,14 +132,16 @@ void ClickAt(const TForm& form, TMouseButton button, int x, int y) {
     ReleaseAt(form, button, x, y);
 }
 
-// The page's form takes no keys of its own yet: its table grid comes with
-// the page's keyboard and screen-reader support.
+// A page's form takes keys through the grid of its accessible table, which
+// only the game's main window has. The tests that press keys are those of
+// the main window, which the web build runs as browser tests of the game's
+// page (tests/web/keyboard_test.mjs) rather than as window tests.
 void PressKey(const TForm&, TKey) {
-    ADD_FAILURE() << "PressKey: the page's form takes no keys yet";
+    ADD_FAILURE() << "PressKey: the page's keys are tested on the game's page";
 }
 
 bool ClientAreaHasKeyboardFocus(const TForm&) {
-    ADD_FAILURE() << "ClientAreaHasKeyboardFocus: the page's form takes no keys yet";
+    ADD_FAILURE() << "ClientAreaHasKeyboardFocus: the page's keys are tested on the game's page";
     return false;
 }
 
