@@ -171,17 +171,25 @@ export async function openGame(
   });
   if (seconds !== undefined) await fixClock(page, seconds);
   await page.goto(url, { waitUntil: "load" });
-  await page.waitForFunction(() => window.orlena !== undefined, { timeout: 30000 });
   await firstDeal(page);
   await waitForStatus(page, 3, " Новая игра.");
   return page;
 }
 
-// Waits until the page has painted its first deal.
+// Waits until the page has painted its first deal. Until the page's start
+// script has run, window.orlena is the page's <main id="orlena"> element
+// (a named element is a property of window), which has no `ready`; the
+// script is loaded asynchronously, so it may not have run at
+// DOMContentLoaded.
 export async function firstDeal(page, timeout = 30000) {
+  const started = Date.now();
+  await page.waitForFunction(() => typeof window.orlena?.ready?.then === "function", { timeout });
   let timer;
   const late = new Promise((resolve, reject) => {
-    timer = setTimeout(() => reject(new Error("no first deal was painted")), timeout);
+    timer = setTimeout(
+      () => reject(new Error("no first deal was painted")),
+      Math.max(0, timeout - (Date.now() - started)),
+    );
   });
   try {
     await Promise.race([page.evaluate(() => window.orlena.ready), late]);

@@ -15,6 +15,7 @@ import {
   chooseMenu,
   clickTable,
   expectNoErrors,
+  firstDeal,
   findDeal,
   imageIndexOf,
   kGreen,
@@ -257,8 +258,7 @@ test("a page where nothing moves asks for no frames and no timers", async () => 
     }
   });
   await page.goto(server.url, { waitUntil: "load" });
-  await page.waitForFunction(() => window.orlena !== undefined);
-  await page.evaluate(() => window.orlena.ready);
+  await firstDeal(page);
   const settled = await page.evaluate(
     () => new Promise((resolve) => window.setTimeout(() => resolve(window.scheduled), 500)),
   );
