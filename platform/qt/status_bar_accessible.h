@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <vector>
 
+#include "leaf_accessible.h"
+
 class StatusBarWidget;
 class StatusPanelAccessible;
 
@@ -27,7 +29,7 @@ private:
     mutable std::vector<StatusPanelAccessible*> panels_;
 };
 
-class StatusPanelAccessible final : public QAccessibleInterface {
+class StatusPanelAccessible final : public LeafAccessible {
 public:
     StatusPanelAccessible(const StatusBarAccessible& bar, int index) : bar_(bar), index_(index) {}
 
@@ -35,15 +37,9 @@ public:
     const StatusBarAccessible* Owner() const { return &bar_; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override { return QAccessible::State(); }

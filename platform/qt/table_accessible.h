@@ -3,6 +3,8 @@
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 
+#include "leaf_accessible.h"
+
 class ClientSurface;
 class TableAccessibility;
 
@@ -46,22 +48,16 @@ private:
 
 // One item of the table, known by its id: a card as a list item, the pile as
 // a button; pressing either acts on it.
-class TableItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class TableItemAccessible final : public LeafAccessible, public QAccessibleActionInterface {
 public:
     TableItemAccessible(TableAccessibility& table, int id) : table_(table), id_(id) {}
 
     int Id() const { return id_; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

@@ -7,6 +7,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { decodePng, pixelAt, readPng } from "./png.mjs";
@@ -111,6 +112,21 @@ export async function withBrowser(body, { root = siteDir, ...serving } = {}) {
     await browser.close();
     await server.close();
   }
+}
+
+// One server of the built site and one browser for all the tests of a
+// file: started before its first test, closed after its last.
+export function sharedSite() {
+  const shared = {};
+  before(async () => {
+    shared.server = await startServer(siteDir);
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
 }
 
 // Stops the page's calendar clock at `seconds` since the epoch, before any
@@ -262,6 +278,19 @@ export async function framePainted(page) {
 
 export function tablePixel(picture, x, y) {
   return pixelAt(picture, Math.floor(x * picture.ratio), Math.floor(y * picture.ratio)).slice(0, 3);
+}
+
+// Distinct colours of the picture's saturated pixels other than greens:
+// sparks of several colours.
+export function sparkColours(picture) {
+  const colours = new Set();
+  for (let i = 0; i < picture.data.length; i += 4) {
+    const [r, g, b] = picture.data.subarray(i, i + 3);
+    if (Math.max(r, g, b) - Math.min(r, g, b) > 96 && !(r === 0 && b === 0)) {
+      colours.add((r << 16) | (g << 8) | b);
+    }
+  }
+  return colours.size;
 }
 
 // The point of the page over table point (x, y).

@@ -6,7 +6,7 @@
 // of a mouse or a finger, which see the picture they always saw; a deal is
 // won, and another lost, with the keys alone.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
   cardPlace,
@@ -16,11 +16,11 @@ import {
   kCardHeight,
   kCardWidth,
   kGreen,
-  launchBrowser,
   openDialog,
   openGame,
   pilePlace,
-  siteDir,
+  sharedSite,
+  sparkColours,
   tableBox,
   tablePicture,
   tablePixel,
@@ -28,7 +28,6 @@ import {
   waitForStatus,
   waitUntil,
 } from "./harness.mjs";
-import { startServer } from "./static_server.mjs";
 
 const kSeconds = 1765800000;
 // The deal of kSeconds: three cards and a pile of 33.
@@ -37,16 +36,7 @@ const kPileName = "колода, 33 карты";
 const card = (index) => ({ role: "gridcell", name: kCardNames[index] });
 const pile = (name = kPileName) => ({ role: "button", name });
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer(siteDir);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = sharedSite();
 
 // A screen reader's view of a subtree: roles, names and children, without
 // the text that only repeats a name and the elements that only hold it.
@@ -123,7 +113,7 @@ async function shiftTab(page) {
 }
 
 test("a screen reader finds the grid of named cells over the items, the status bar and region", async () => {
-  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   assert.deepEqual(readable(await accessibleTree(page, '[role="grid"]')), {
     role: "grid",
     name: "Ряд карт",
@@ -184,7 +174,7 @@ test("a screen reader finds the grid of named cells over the items, the status b
 });
 
 test("the keys move the focus among the cells and play, and the status region says what a move did", async () => {
-  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   await tabIntoTheGrid(page);
   assert.deepEqual(await focusedItem(page), pile(), "a new deal's focus on the pile");
   const steps = [
@@ -233,7 +223,7 @@ test("the keys move the focus among the cells and play, and the status region sa
 });
 
 test("the grid is one stop of the tab order, which Tab leaves and comes back to", async () => {
-  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   await tabIntoTheGrid(page);
   await page.keyboard.press("Home");
   await page.keyboard.press("ArrowRight");
@@ -263,7 +253,7 @@ for (const { how, touch } of [
   { how: "a finger", touch: true },
 ]) {
   test(`the focus cue comes with the first key and goes with ${how}, which sees the picture it always saw`, async () => {
-    const page = await openGame(browser, server.url, { seconds: kSeconds, touch });
+    const page = await openGame(site.browser, site.server.url, { seconds: kSeconds, touch });
     const press = (x, y) => (touch ? tapTable(page, x, y) : clickTable(page, x, y));
     const untouched = await tablePicture(page);
     const asUntouched = async () => (await tablePicture(page)).data.equals(untouched.data);
@@ -332,22 +322,9 @@ function noteGreens() {
   };
 }
 
-// Distinct colours of the picture's saturated pixels other than greens:
-// sparks.
-function sparkColours(picture) {
-  const colours = new Set();
-  for (let i = 0; i < picture.data.length; i += 4) {
-    const [r, g, b] = picture.data.subarray(i, i + 3);
-    if (Math.max(r, g, b) - Math.min(r, g, b) > 96 && !(r === 0 && b === 0)) {
-      colours.add((r << 16) | (g << 8) | b);
-    }
-  }
-  return colours.size;
-}
-
 test("a winnable deal is won with the keys alone: label, fade and fireworks", async () => {
   const won = findDeal("winnable", kSeconds);
-  const page = await openGame(browser, server.url, {
+  const page = await openGame(site.browser, site.server.url, {
     seconds: won.seconds,
     beforeScripts: noteGreens,
   });
@@ -379,7 +356,7 @@ test("a winnable deal is won with the keys alone: label, fade and fireworks", as
 
 test("a deal lost with the keys shows its box, and the keyboard comes back to the next deal's pile", async () => {
   const lost = findDeal("losing", kSeconds);
-  const page = await openGame(browser, server.url, { seconds: lost.seconds });
+  const page = await openGame(site.browser, site.server.url, { seconds: lost.seconds });
   await tabIntoTheGrid(page);
   await playByKeys(page, lost.clicks);
   const dialog = await openDialog(page);

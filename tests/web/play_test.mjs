@@ -5,7 +5,7 @@
 // the pile over to another back; nothing is kept in the browser; a card
 // sheet that cannot be had ends the start with the reason.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
   backChecked,
@@ -15,41 +15,30 @@ import {
   chooseMenu,
   clickTable,
   expectNoErrors,
-  firstDeal,
   findDeal,
+  firstDeal,
   imageIndexOf,
   kGreen,
   kPileClick,
   kTitle,
-  launchBrowser,
   openDialog,
   openGame,
   pilePlace,
+  sharedSite,
   sheet,
   sheetCell,
-  siteDir,
   tablePicture,
   tablePixel,
   waitForStatus,
   waitUntil,
 } from "./harness.mjs";
 import { compareBlocks } from "./png.mjs";
-import { startServer } from "./static_server.mjs";
 
 const kSeconds = 1765800000;
 const deal = findDeal("deal", kSeconds);
 const kStartBack = 6;
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer(siteDir);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = sharedSite();
 
 // Asserts that the table shows image `index` of the sheet drawn for the
 // screen's ratio at table point (x, y), every pixel of it one to one.
@@ -108,7 +97,7 @@ for (const { ratio, fetched, drawn = false, decoder = true } of [
 ]) {
   const how = decoder ? "" : " without an image decoder";
   test(`at pixel ratio ${ratio} the first deal comes from ${fetched} alone${how}`, async () => {
-    const page = await openGame(browser, server.url, {
+    const page = await openGame(site.browser, site.server.url, {
       seconds: kSeconds,
       viewport: { deviceScaleFactor: ratio },
       beforeScripts: decoder ? undefined : () => delete window.ImageDecoder,
@@ -127,7 +116,7 @@ for (const { ratio, fetched, drawn = false, decoder = true } of [
 }
 
 test("a change of the pixel ratio while playing brings the cards of the new ratio", async () => {
-  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   await clickTable(page, kPileClick.x, kPileClick.y);
   await waitForStatus(page, 0, " Карт в колоде: 32");
   const played = { ...deal, table: [...deal.table, deal.deck.at(-1)], deck: deal.deck.slice(0, -1) };
@@ -157,8 +146,8 @@ test("a change of the pixel ratio while playing brings the cards of the new rati
 
 test("a card sheet that could not be fetched is fetched again when the ratio asks for it again", async () => {
   // A first visit: no service worker of an earlier test answers for it.
-  const visit = await browser.createBrowserContext();
-  const page = await openGame(visit, server.url, { seconds: kSeconds });
+  const visit = await site.browser.createBrowserContext();
+  const page = await openGame(visit, site.server.url, { seconds: kSeconds });
   let refused = 0;
   await page.setRequestInterception(true);
   page.on("request", (request) => {
@@ -193,7 +182,7 @@ test("a card sheet that could not be fetched is fetched again when the ratio ask
 });
 
 test("a click on the pile turns its top card onto the end of the row", async () => {
-  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   await clickTable(page, kPileClick.x, kPileClick.y);
   await waitForStatus(page, 0, " Карт в колоде: 32");
   await waitForStatus(page, 1, " Карт на столе: 4");
@@ -208,7 +197,7 @@ test("a click on the pile turns its top card onto the end of the row", async () 
 });
 
 test("the card-back menu checks the chosen back and turns the pile over to it", async () => {
-  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   assert.equal(await backChecked(page, kStartBack), "true");
   assert.equal(await backChecked(page, 3), "false");
 
@@ -227,7 +216,7 @@ async function anyMenuShown(page) {
 }
 
 test("a played page keeps no cookies and no storage", async () => {
-  const page = await openGame(browser, server.url, { seconds: kSeconds });
+  const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   await chooseMenu(page, "Настройки", "Смена рубашки", "Рубашка № 2");
   await clickTable(page, kPileClick.x, kPileClick.y);
   await waitForStatus(page, 0, " Карт в колоде: 32");
@@ -245,7 +234,7 @@ test("a played page keeps no cookies and no storage", async () => {
 });
 
 test("a page where nothing moves asks for no frames and no timers", async () => {
-  const page = await browser.newPage();
+  const page = await site.browser.newPage();
   // Counts what the page schedules, leaving the calls to do their work.
   await page.evaluateOnNewDocument(() => {
     window.scheduled = 0;
@@ -257,7 +246,7 @@ test("a page where nothing moves asks for no frames and no timers", async () => 
       };
     }
   });
-  await page.goto(server.url, { waitUntil: "load" });
+  await page.goto(site.server.url, { waitUntil: "load" });
   await firstDeal(page);
   const settled = await page.evaluate(
     () => new Promise((resolve) => window.setTimeout(() => resolve(window.scheduled), 500)),
@@ -283,7 +272,7 @@ const spoiltSheets = [
 for (const [what, answer, reason] of spoiltSheets) {
   test(`a card sheet that is ${what} is reported and no window is shown`, async () => {
     // A first visit: no service worker of an earlier test answers for it.
-    const visit = await browser.createBrowserContext();
+    const visit = await site.browser.createBrowserContext();
     const page = await visit.newPage();
     const uncaught = [];
     page.on("pageerror", (error) => uncaught.push(error.message));
@@ -292,7 +281,7 @@ for (const [what, answer, reason] of spoiltSheets) {
     page.on("request", (request) =>
       request.url().endsWith("/cards.png") ? answer(request) : request.continue(),
     );
-    await page.goto(server.url, { waitUntil: "domcontentloaded" });
+    await page.goto(site.server.url, { waitUntil: "domcontentloaded" });
     const dialog = await openDialog(page);
     assert.equal(dialog.name, kTitle);
     assert.match(dialog.text, /Cannot read the card images from "cards\.png" /);

@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import {
   chooseMenu,
@@ -15,14 +15,13 @@ import {
   expectNoErrors,
   firstDeal,
   kPileClick,
-  launchBrowser,
   openDialog,
   openGame,
+  sharedSite,
   siteDir,
   waitForStatus,
   withBrowser,
 } from "./harness.mjs";
-import { startServer } from "./static_server.mjs";
 
 const kSeconds = 1765800000;
 
@@ -37,21 +36,12 @@ const kPublisherHeaders = {
   "X-Content-Type-Options": "nosniff",
 };
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer(siteDir);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = sharedSite();
 
 // A first visit in a browser context of its own, its requests answered by
 // `answer(request)` where that returns true.
-async function firstVisit(answer, { beforeScripts, url = server.url } = {}) {
-  const context = await browser.createBrowserContext();
+async function firstVisit(answer, { beforeScripts, url = site.server.url } = {}) {
+  const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });

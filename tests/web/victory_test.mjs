@@ -13,6 +13,7 @@ import {
   hideTab,
   openGame,
   playClick,
+  sparkColours,
   tablePicture,
   tablePixel,
   waitForStatus,
@@ -33,19 +34,6 @@ async function labelShown(page) {
         element.checkVisibility(),
     ),
   );
-}
-
-// Distinct colours of the picture other than the night sky, counted among
-// saturated pixels: sparks of several colours.
-function sparkColours(picture) {
-  const colours = new Set();
-  for (let i = 0; i < picture.data.length; i += 4) {
-    const [r, g, b] = picture.data.subarray(i, i + 3);
-    if (Math.max(r, g, b) - Math.min(r, g, b) > 96 && !(r === 0 && b === 0)) {
-      colours.add((r << 16) | (g << 8) | b);
-    }
-  }
-  return colours.size;
 }
 
 const won = findDeal("winnable", 1765800000);
