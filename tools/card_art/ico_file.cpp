@@ -26,7 +26,8 @@ QByteArray Png(const QImage& picture) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) throw std::runtime_error("cannot encode an icon picture");
+    // Quality 0: zlib's strongest compression, as for the sheets.
+    if (!picture.save(&buffer, "PNG", 0)) throw std::runtime_error("cannot encode an icon picture");
     return png;
 }
 

@@ -25,8 +25,12 @@ namespace {
 // (20, 40) and 150 % (24, 48), so that those get drawn pictures, not scaled ones.
 constexpr int kWindowsIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
 
+// Qt's PNG quality 0 is zlib's strongest compression: the sheets and icons
+// are sent with every web visit and carried in every package.
+constexpr int kSmallestPng = 0;
+
 bool SaveImage(const QImage& image, const QString& path) {
-    if (image.save(path, "PNG")) {
+    if (image.save(path, "PNG", kSmallestPng)) {
         return true;
     }
     std::fprintf(stderr, "error: cannot write %s\n", qPrintable(path));
