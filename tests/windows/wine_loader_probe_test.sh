@@ -23,6 +23,8 @@ printf '#!/bin/sh\necho broken >&2\nexit 3\n' >"$work/fails"
 chmod +x "$work"/*
 
 WINE_BITS=32
+# The real probe, whatever the caller forces; the forcing is checked last.
+unset ORLENA_ASSUME_NO_32BIT
 # loader expected_status
 while read -r loader expected; do
   WINE=$work/$loader
