@@ -90,9 +90,9 @@ function menuState(page) {
 // place (code); "Alt+" in front holds Alt down.
 async function pressKeys(page, keys) {
   const session = await page.createCDPSession();
-  for (const spec of keys) {
-    const alt = spec.startsWith("Alt+");
-    const [code, typed] = (alt ? spec.slice(4) : spec).split("=");
+  for (const press of keys) {
+    const alt = press.startsWith("Alt+");
+    const [code, typed] = (alt ? press.slice(4) : press).split("=");
     const named = { Enter: "\r", Escape: "", F10: "", ArrowLeft: "", ArrowRight: "", ArrowDown: "" };
     const key = typed ?? (code in named ? code : code.replace(/^Key/, "").toLowerCase());
     const text = alt ? "" : typed ?? (code in named ? named[code] : key);
