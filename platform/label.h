@@ -19,26 +19,36 @@ public:
     TLabel(const TLabel&) = delete;
     TLabel& operator=(const TLabel&) = delete;
 
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
     void SetBounds(int left, int top, int width, int height);
-    TRect BoundsRect() const;
+    TRect BoundsRect() const { return bounds_; }
 
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
 
-    bool Transparent() const;
+    bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 
-    bool Visible() const;
+    bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+
+    TForm& Owner() const { return owner_; }
 
     // The window system's side of the label, defined by the backend.
     class Native;
     Native& GetNative() const { return *native_; }
 
 private:
-    std::unique_ptr<Native> native_;
+    // Shows the label as it now stands; defined by the backend.
+    void Show();
+
+    TForm& owner_;
+    std::string caption_;
+    TRect bounds_;
     TFont font_;
+    bool transparent_ = true;
+    bool visible_ = true;
+    std::unique_ptr<Native> native_;
 };

@@ -10,10 +10,7 @@
 // table.
 class LabelWidget final : public QLabel {
 public:
-    LabelWidget(TForm& owner, QWidget* parent);
-
-    bool Transparent() const { return transparent_; }
-    void SetTransparent(bool transparent);
+    LabelWidget(const TLabel& label, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,8 +18,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TForm& owner_;
-    bool transparent_ = true;
+    const TLabel& label_;
 };
 
 class TLabel::Native {

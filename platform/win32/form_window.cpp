@@ -221,7 +221,7 @@ void TForm::Native::Present(const RECT& area) {
     ++presentedFrames_;
     const WindowDc screen(Handle());
     const bool labelsOver = std::any_of(labels_.begin(), labels_.end(), [&](TLabel::Native* label) {
-        return label->visible && Intersects(label->DeviceBounds(dpi_), area);
+        return label->Visible() && Intersects(label->DeviceBounds(dpi_), area);
     });
     if (!labelsOver) {
         picture_.CopyTo(screen.get(), area);
@@ -230,7 +230,7 @@ void TForm::Native::Present(const RECT& area) {
     composition_.Resize(picture_.Width(), picture_.Height());
     picture_.CopyTo(composition_.Dc(), area);
     for (TLabel::Native* label : labels_) {
-        if (label->visible) label->Draw(composition_.Dc(), dpi_, form_.Color());
+        if (label->Visible()) label->Draw(composition_.Dc(), dpi_, form_.Color());
     }
     composition_.CopyTo(screen.get(), area);
 }
@@ -269,7 +269,7 @@ void TForm::Native::RemoveLabel(TLabel::Native& label) {
 
 bool TForm::Native::LabelTakesClick(int x, int y) const {
     return std::any_of(labels_.begin(), labels_.end(), [x, y](const TLabel::Native* label) {
-        return label->visible && label->Contains(x, y);
+        return label->Visible() && label->Contains(x, y);
     });
 }
 

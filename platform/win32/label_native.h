@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "platform/label.h"
-#include "platform/rect.h"
 #include "platform/win32/layer_font.h"
 #include "platform/win32/windows_api.h"
 
@@ -12,8 +9,7 @@
 // the table while it is visible.
 class TLabel::Native {
 public:
-    // `font` is the label's own, read as the label is drawn.
-    Native(TForm& owner, const TFont& font);
+    explicit Native(const TLabel& label);
     ~Native();
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
@@ -23,14 +19,11 @@ public:
     void Draw(HDC dc, UINT dpi, TColor background);
     RECT DeviceBounds(UINT dpi) const;
     bool Contains(int x, int y) const;
-    // Asks the form to show the label's change.
-    void Changed() const;
+    bool Visible() const { return label_.Visible(); }
+    // The label changed: its font is made again and the form shows it anew.
+    void Changed();
 
-    TForm& owner;
-    std::wstring caption;
-    TRect bounds;
-    const TFont& font;
-    bool transparent = true;
-    bool visible = true;
-    ScaledFont scaledFont;
+private:
+    const TLabel& label_;
+    ScaledFont scaledFont_;
 };
