@@ -111,6 +111,15 @@ HWND LayerAccessible::ChildWindow(int index) const {
                                                      : nullptr;
 }
 
+template <typename Forward, typename Reply>
+HRESULT LayerAccessible::ForChild(const VARIANT& child, Forward forward, Reply reply) const {
+    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    int index = kSelf;
+    if (!Resolve(child, index)) return E_INVALIDARG;
+    if (const HWND window = ChildWindow(index)) return OnWindowObject(window, forward);
+    return reply(index);
+}
+
 HRESULT LayerAccessible::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) return E_POINTER;
     if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) ||
@@ -182,65 +191,49 @@ HRESULT LayerAccessible::get_accChild(VARIANT child, IDispatch** object) {
 }
 
 HRESULT LayerAccessible::get_accName(VARIANT child, BSTR* name) {
-    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    int index = kSelf;
-    if (!Resolve(child, index)) return E_INVALIDARG;
-    if (const HWND window = ChildWindow(index)) {
-        return OnWindowObject(
-            window, [&](IAccessible& o, VARIANT self) { return o.get_accName(self, name); });
-    }
-    return Text(index == kSelf ? source_->Name() : source_->ChildName(index), name);
+    return ForChild(
+        child, [&](IAccessible& o, VARIANT self) { return o.get_accName(self, name); },
+        [&](int index) {
+            return Text(index == kSelf ? source_->Name() : source_->ChildName(index), name);
+        });
 }
 
 HRESULT LayerAccessible::get_accValue(VARIANT child, BSTR* value) {
-    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    int index = kSelf;
-    if (!Resolve(child, index)) return E_INVALIDARG;
-    if (const HWND window = ChildWindow(index)) {
-        return OnWindowObject(
-            window, [&](IAccessible& o, VARIANT self) { return o.get_accValue(self, value); });
-    }
-    return Text({}, value);
+    return ForChild(
+        child, [&](IAccessible& o, VARIANT self) { return o.get_accValue(self, value); },
+        [&](int) { return Text({}, value); });
 }
 
 HRESULT LayerAccessible::get_accDescription(VARIANT child, BSTR* description) {
-    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    int index = kSelf;
-    if (!Resolve(child, index)) return E_INVALIDARG;
-    if (const HWND window = ChildWindow(index)) {
-        return OnWindowObject(window, [&](IAccessible& o, VARIANT self) {
-            return o.get_accDescription(self, description);
+    return ForChild(
+        child,
+        [&](IAccessible& o, VARIANT self) { return o.get_accDescription(self, description); },
+        [&](int index) {
+            return Text(index == kSelf ? std::wstring() : source_->ChildDescription(index),
+                        description);
         });
-    }
-    return Text(index == kSelf ? std::wstring() : source_->ChildDescription(index), description);
 }
 
 HRESULT LayerAccessible::get_accRole(VARIANT child, VARIANT* role) {
     if (role == nullptr) return E_POINTER;
     SetEmpty(role);
-    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    int index = kSelf;
-    if (!Resolve(child, index)) return E_INVALIDARG;
-    if (const HWND window = ChildWindow(index)) {
-        return OnWindowObject(
-            window, [&](IAccessible& o, VARIANT self) { return o.get_accRole(self, role); });
-    }
-    SetChildId(role, index == kSelf ? source_->Role() : source_->ChildRole(index));
-    return S_OK;
+    return ForChild(
+        child, [&](IAccessible& o, VARIANT self) { return o.get_accRole(self, role); },
+        [&](int index) {
+            SetChildId(role, index == kSelf ? source_->Role() : source_->ChildRole(index));
+            return S_OK;
+        });
 }
 
 HRESULT LayerAccessible::get_accState(VARIANT child, VARIANT* state) {
     if (state == nullptr) return E_POINTER;
     SetEmpty(state);
-    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    int index = kSelf;
-    if (!Resolve(child, index)) return E_INVALIDARG;
-    if (const HWND window = ChildWindow(index)) {
-        return OnWindowObject(
-            window, [&](IAccessible& o, VARIANT self) { return o.get_accState(self, state); });
-    }
-    SetChildId(state, index == kSelf ? source_->State() : source_->ChildState(index));
-    return S_OK;
+    return ForChild(
+        child, [&](IAccessible& o, VARIANT self) { return o.get_accState(self, state); },
+        [&](int index) {
+            SetChildId(state, index == kSelf ? source_->State() : source_->ChildState(index));
+            return S_OK;
+        });
 }
 
 HRESULT LayerAccessible::get_accHelp(VARIANT, BSTR* help) {
@@ -273,27 +266,21 @@ HRESULT LayerAccessible::get_accSelection(VARIANT* children) {
 }
 
 HRESULT LayerAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
-    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    int index = kSelf;
-    if (!Resolve(child, index)) return E_INVALIDARG;
-    if (const HWND window = ChildWindow(index)) {
-        return OnWindowObject(window, [&](IAccessible& o, VARIANT self) {
-            return o.get_accDefaultAction(self, action);
+    return ForChild(
+        child, [&](IAccessible& o, VARIANT self) { return o.get_accDefaultAction(self, action); },
+        [&](int index) {
+            return Text(index == kSelf ? std::wstring() : source_->ChildDefaultAction(index),
+                        action);
         });
-    }
-    return Text(index == kSelf ? std::wstring() : source_->ChildDefaultAction(index), action);
 }
 
 HRESULT LayerAccessible::accSelect(LONG flags, VARIANT child) {
-    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    int index = kSelf;
-    if (!Resolve(child, index)) return E_INVALIDARG;
-    if (const HWND window = ChildWindow(index)) {
-        return OnWindowObject(
-            window, [&](IAccessible& o, VARIANT self) { return o.accSelect(flags, self); });
-    }
-    if (index == kSelf || (flags & SELFLAG_TAKEFOCUS) == 0) return S_FALSE;
-    return source_->FocusChild(index) ? S_OK : S_FALSE;
+    return ForChild(
+        child, [&](IAccessible& o, VARIANT self) { return o.accSelect(flags, self); },
+        [&](int index) {
+            if (index == kSelf || (flags & SELFLAG_TAKEFOCUS) == 0) return S_FALSE;
+            return source_->FocusChild(index) ? S_OK : S_FALSE;
+        });
 }
 
 HRESULT LayerAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
@@ -301,20 +288,18 @@ HRESULT LayerAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* h
     if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
         return E_POINTER;
     }
-    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    int index = kSelf;
-    if (!Resolve(child, index)) return E_INVALIDARG;
-    if (const HWND window = ChildWindow(index)) {
-        return OnWindowObject(window, [&](IAccessible& o, VARIANT self) {
-            return o.accLocation(left, top, width, height, self);
+    return ForChild(
+        child,
+        [&](IAccessible& o, VARIANT self) { return o.accLocation(left, top, width, height, self); },
+        [&](int index) {
+            const RECT rect =
+                index == kSelf ? source_->ScreenRect() : source_->ChildScreenRect(index);
+            *left = rect.left;
+            *top = rect.top;
+            *width = rect.right - rect.left;
+            *height = rect.bottom - rect.top;
+            return S_OK;
         });
-    }
-    const RECT rect = index == kSelf ? source_->ScreenRect() : source_->ChildScreenRect(index);
-    *left = rect.left;
-    *top = rect.top;
-    *width = rect.right - rect.left;
-    *height = rect.bottom - rect.top;
-    return S_OK;
 }
 
 HRESULT LayerAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
@@ -361,15 +346,12 @@ HRESULT LayerAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
 }
 
 HRESULT LayerAccessible::accDoDefaultAction(VARIANT child) {
-    if (source_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    int index = kSelf;
-    if (!Resolve(child, index)) return E_INVALIDARG;
-    if (const HWND window = ChildWindow(index)) {
-        return OnWindowObject(
-            window, [&](IAccessible& o, VARIANT self) { return o.accDoDefaultAction(self); });
-    }
-    if (index == kSelf) return DISP_E_MEMBERNOTFOUND;
-    return source_->DoChildDefaultAction(index) ? S_OK : DISP_E_MEMBERNOTFOUND;
+    return ForChild(
+        child, [&](IAccessible& o, VARIANT self) { return o.accDoDefaultAction(self); },
+        [&](int index) {
+            if (index == kSelf) return DISP_E_MEMBERNOTFOUND;
+            return source_->DoChildDefaultAction(index) ? S_OK : DISP_E_MEMBERNOTFOUND;
+        });
 }
 
 HRESULT LayerAccessible::put_accName(VARIANT, BSTR) {

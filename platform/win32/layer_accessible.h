@@ -97,6 +97,12 @@ private:
     bool Resolve(const VARIANT& child, int& index) const;
     // The child window of index `index`, if it is one.
     HWND ChildWindow(int index) const;
+    // The answer about `child`: for a child window, `forward(object, self)`
+    // on the object Windows makes for it; for the object itself or a simple
+    // child, `reply(index)`. Fails while disconnected and for a child that
+    // does not exist.
+    template <typename Forward, typename Reply>
+    HRESULT ForChild(const VARIANT& child, Forward forward, Reply reply) const;
 
     ULONG references_ = 1;
     AccessibleSource* source_;
