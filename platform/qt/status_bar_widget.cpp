@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
-#include <string>
 
-#include "platform/exception.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/status_bar_accessible.h"
+#include "platform/status_bar.h"
 
 namespace {
 
@@ -16,58 +16,32 @@ constexpr int kTextIndent = 3;
 
 }  // namespace
 
-StatusBarWidget::StatusBarWidget(QWidget* clientArea, int height)
-    : BottomDockedWidget(clientArea, height) {
+StatusBarWidget::StatusBarWidget(const TStatusBar& bar, QWidget* clientArea, int height)
+    : BottomDockedWidget(clientArea, height), bar_(bar) {
     setAutoFillBackground(false);
 }
 
-void StatusBarWidget::AddPanel(int width) {
-    panels_.append(Panel{width, QString(), QString()});
-    update();
-}
-
-void StatusBarWidget::CheckPanel(int panel) const {
-    if (panel < 0 || panel >= PanelCount()) {
-        throw Exception("Status bar panel " + std::to_string(panel) +
-                        " does not exist; there are " + std::to_string(PanelCount()) + ".");
-    }
-}
-
-QString StatusBarWidget::PanelText(int panel) const {
-    CheckPanel(panel);
-    return panels_[panel].text;
+int StatusBarWidget::PanelCount() const {
+    return bar_.PanelCount();
 }
 
 QString StatusBarWidget::PanelAccessibleText(int panel) const {
-    CheckPanel(panel);
-    return panels_[panel].accessibleText;
-}
-
-void StatusBarWidget::SetPanelText(int panel, const QString& text, const QString& accessibleText) {
-    CheckPanel(panel);
-    if (panels_[panel].accessibleText != accessibleText) {
-        panels_[panel].accessibleText = accessibleText;
-        if (QAccessible::isActive()) {
-            auto* bar =
-                dynamic_cast<StatusBarAccessible*>(QAccessible::queryAccessibleInterface(this));
-            if (bar != nullptr) {
-                QAccessibleEvent event(bar->Panel(panel), QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&event);
-            }
-        }
-    }
-    if (panels_[panel].text == text) return;
-    panels_[panel].text = text;
-    update(PanelRect(panel));
+    return ToQString(bar_.PanelAccessibleText(panel));
 }
 
 QRect StatusBarWidget::PanelRect(int panel) const {
-    CheckPanel(panel);
-    int left = 0;
-    for (int i = 0; i < panel; ++i) left += panels_[i].width;
-    const bool last = panel == PanelCount() - 1;
-    const int width = last ? qMax(0, this->width() - left) : panels_[panel].width;
-    return QRect(left, 0, width, height());
+    const TRect cell = bar_.PanelRect(panel);
+    const TRect bounds = bar_.BoundsRect();
+    return QRect(cell.Left - bounds.Left, cell.Top - bounds.Top, cell.Right - cell.Left,
+                 cell.Bottom - cell.Top);
+}
+
+void StatusBarWidget::PanelReadsAnew(int panel) {
+    if (!QAccessible::isActive()) return;
+    auto* bar = dynamic_cast<StatusBarAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (bar == nullptr) return;
+    QAccessibleEvent event(bar->Panel(panel), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void StatusBarWidget::paintEvent(QPaintEvent*) {
@@ -88,7 +62,7 @@ void StatusBarWidget::paintEvent(QPaintEvent*) {
         painter.save();
         painter.setClipRect(textArea);
         painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         panels_[panel].text);
+                         ToQString(bar_.PanelText(panel)));
         painter.restore();
     }
 }

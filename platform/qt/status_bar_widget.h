@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QList>
 #include <QRect>
 #include <QString>
 
 #include "platform/qt/bottom_docked_widget.h"
+
+class TStatusBar;
 
 // Draws a status bar of our own: Qt's stock one adds margins and spacing of
 // its own, and the panels here must start exactly at their widths' sums.
@@ -12,15 +13,15 @@ class StatusBarWidget final : public BottomDockedWidget {
     Q_OBJECT
 
 public:
-    StatusBarWidget(QWidget* clientArea, int height);
+    StatusBarWidget(const TStatusBar& bar, QWidget* clientArea, int height);
 
-    void AddPanel(int width);
-    int PanelCount() const { return static_cast<int>(panels_.size()); }
-    QString PanelText(int panel) const;
+    int PanelCount() const;
     // What a screen reader reads for the panel.
     QString PanelAccessibleText(int panel) const;
-    void SetPanelText(int panel, const QString& text, const QString& accessibleText);
+    // In the widget's own coordinates.
     QRect PanelRect(int panel) const;
+    // Tells screen readers that the panel reads otherwise now.
+    void PanelReadsAnew(int panel);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,13 +30,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    struct Panel {
-        int width;
-        QString text;
-        QString accessibleText;
-    };
-
-    void CheckPanel(int panel) const;
-
-    QList<Panel> panels_;
+    const TStatusBar& bar_;
 };

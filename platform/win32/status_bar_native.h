@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/status_bar.h"
 #include "platform/win32/form_native.h"
@@ -11,15 +10,14 @@
 
 // The common-controls status bar, a child window over the bottom rows of
 // the form's client area that the form lays out: CCS_NORESIZE and
-// CCS_NOPARENTALIGN keep the control from sizing and placing itself. Its
-// texts are kept here as well, in UTF-8, for PanelText.
+// CCS_NOPARENTALIGN keep the control from sizing and placing itself.
 //
 // To assistive technology it is a status bar whose children are the panels'
 // texts, each as a screen reader should read it: the control's own MSAA
 // object would read what the panel shows.
 class TStatusBar::Native final : public ClientControl, public AccessibleSource {
 public:
-    explicit Native(TForm& owner);
+    explicit Native(const TStatusBar& bar);
     ~Native();
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
@@ -27,13 +25,12 @@ public:
     HWND Handle() const { return window_; }
     void LayOut() override;
 
-    void AddPanel(int width);
-    int PanelCount() const { return static_cast<int>(widths_.size()); }
-    const std::string& PanelText(int panel) const;
-    const std::string& PanelAccessibleText(int panel) const;
-    void SetPanelText(int panel, const std::string& text, const std::string& accessibleText);
-    TRect PanelRect(int panel) const;
-    TRect BoundsRect() const;
+    // Gives the control the panels' right edges.
+    void SetParts();
+    // Shows panel `panel`'s text, or tells screen readers that it reads
+    // otherwise now.
+    void ShowText(int panel);
+    void ReadsAnew(int panel);
 
     // AccessibleSource
     HWND Window() const override { return window_; }
@@ -41,7 +38,7 @@ public:
     LONG Role() const override { return ROLE_SYSTEM_STATUSBAR; }
     LONG State() const override { return STATE_SYSTEM_READONLY; }
     RECT ScreenRect() const override;
-    int ChildCount() const override { return PanelCount(); }
+    int ChildCount() const override { return bar_.PanelCount(); }
     std::wstring ChildName(int index) const override;
     LONG ChildRole(int) const override { return ROLE_SYSTEM_STATICTEXT; }
     LONG ChildState(int) const override { return STATE_SYSTEM_READONLY; }
@@ -50,14 +47,9 @@ public:
 private:
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR self);
-    void CheckPanel(int panel) const;
-    void SetParts();
 
-    TForm& owner_;
+    const TStatusBar& bar_;
     HWND window_;
-    std::vector<int> widths_;
-    std::vector<std::string> texts_;
-    std::vector<std::string> accessibleTexts_;
     StatusFont font_;
     LayerAccessible* object_;
 };

@@ -24,6 +24,11 @@ TEST_F(StatusBarTest, CoversTheBottomRowsAndTheLastPanelRunsToTheRightEdge) {
     form.SetClientHeight(300);
     EXPECT_EQ(statusBar.BoundsRect(), (TRect{0, 281, 500, 300}));
     EXPECT_EQ(statusBar.PanelRect(3), (TRect{450, 281, 500, 300}));
+
+    form.SetClientWidth(400);
+    EXPECT_EQ(statusBar.PanelRect(2), (TRect{300, 281, 450, 300}));
+    EXPECT_EQ(statusBar.PanelRect(3), (TRect{450, 281, 450, 300}))
+        << "empty where the panels before it reach past the right edge";
 }
 
 TEST_F(StatusBarTest, KeepsThePanelTextsAndDrawsThemInsideTheirPanels) {
