@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/card_size.h"
 #include "platform/rect.h"
 
-// What both backends know of the card sheets behind TImageList: at which
+// What every backend knows of the card sheets behind TImageList: at which
 // scales they are drawn, which one suits a screen, where an image lies on
 // it, how a sheet is fitted to a screen between those scales, and the errors
 // for a sheet that cannot serve.
@@ -24,10 +25,10 @@ inline constexpr std::array<double, 5> kSheetScales{1.0, 1.25, 1.5, 1.75, 2.0};
 // The width and height of one card in device pixels at `ratio`, rounded to
 // the nearest (halves up), as the window rounds its coordinates.
 inline int CardWidthAt(double ratio) {
-    return static_cast<int>(std::lround(71 * ratio));
+    return static_cast<int>(std::lround(kCardWidth * ratio));
 }
 inline int CardHeightAt(double ratio) {
-    return static_cast<int>(std::lround(96 * ratio));
+    return static_cast<int>(std::lround(kCardHeight * ratio));
 }
 
 // Whether cards at these two ratios have the same size in device pixels.

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/card_size.h"
+
 // The card image set: 43 images of 71 x 96 logical pixels (faces 0..35,
 // backs 36..42) cut from one sheet of 4 x 11 cells, image n in column n % 4
 // and row n / 4. Sheets drawn at 1, 1.25, 1.5, 1.75 and 2 times the size
@@ -10,8 +12,8 @@
 // position stays that of the 71 x 96 layout (see card_sheet.h).
 class TImageList {
 public:
-    static constexpr int kImageWidth = 71;
-    static constexpr int kImageHeight = 96;
+    static constexpr int kImageWidth = kCardWidth;
+    static constexpr int kImageHeight = kCardHeight;
     static constexpr int kSheetColumns = 4;
     static constexpr int kSheetRows = 11;
 

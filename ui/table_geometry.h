@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/card_size.h"
 #include "platform/rect.h"
 
 // Where the table view draws cards and looks for clicks, in pixels of the
@@ -9,9 +10,6 @@
 
 inline constexpr int kClientWidth = 704;
 inline constexpr int kClientHeight = 444;
-
-inline constexpr int kCardWidth = 71;
-inline constexpr int kCardHeight = 96;
 
 // The row is laid out in a grid, nine cards to a grid row.
 inline constexpr int kCardsPerGridRow = 9;

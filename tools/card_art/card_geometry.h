@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/card_size.h"
+
 // Layout of a card picture in logical pixels (the 1x sheet's pixels). The 2x
 // sheet draws the same shapes with the painter scaled by two.
 namespace card_geometry {
 
-inline constexpr int kCardWidth = 71;
-inline constexpr int kCardHeight = 96;
+using ::kCardHeight;
+using ::kCardWidth;
 inline constexpr double kCentreX = kCardWidth / 2.0;
 inline constexpr double kCentreY = kCardHeight / 2.0;
 
