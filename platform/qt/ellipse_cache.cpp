@@ -7,15 +7,12 @@
 #include <QSize>
 #include <QTransform>
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/qt/qt_convert.h"
 
 namespace {
-
-// Stamps stay this close to the origin, well clear of int overflow when the
-// stamp's offset is added to the corner.
-constexpr int kFarthestCorner = 1 << 20;
 
 // The pixel ratio the stamps for `painter` are rendered at, or 0 where a
 // stamp could come out different from the ellipse drawn in place.
@@ -30,10 +27,6 @@ int StampRatio(const QPainter& painter) {
         if (ratio == whole) return whole;
     }
     return 0;
-}
-
-bool NearOrigin(int coordinate) {
-    return coordinate >= -kFarthestCorner && coordinate <= kFarthestCorner;
 }
 
 // The smallest rectangle holding every pixel that is not fully transparent.
@@ -71,27 +64,17 @@ void EllipseCache::Draw(QPainter& painter, int left, int top, int right, int bot
     const std::int64_t height = std::int64_t{bottom} - top;
     const int ratio = StampRatio(painter);
     if (width < 1 || height < 1 || width > kLargestStamp || height > kLargestStamp || ratio == 0 ||
-        !NearOrigin(left) || !NearOrigin(top)) {
+        !stamps_.NearOrigin(left) || !stamps_.NearOrigin(top)) {
         DrawPlainEllipse(painter, left, top, right, bottom, fill);
         return;
     }
-    const Stamp& stamp = StampFor(static_cast<int>(width), static_cast<int>(height), fill, ratio);
+    const int stampWidth = static_cast<int>(width);
+    const int stampHeight = static_cast<int>(height);
+    const Stamp& stamp = stamps_.Find(
+        stampWidth, stampHeight, fill, ratio,
+        [&] { return RenderStamp(stampWidth, stampHeight, fill, ratio); },
+        [](const Stamp& made) { return static_cast<std::size_t>(made.picture.sizeInBytes()); });
     if (!stamp.picture.isNull()) painter.drawImage(QPoint(left, top) + stamp.offset, stamp.picture);
-}
-
-const EllipseCache::Stamp& EllipseCache::StampFor(int width, int height, TColor fill, int ratio) {
-    const std::uint64_t key = (fill & 0xFFFFFFu) | (std::uint64_t(width) << 24) |
-                              (std::uint64_t(height) << 32) | (std::uint64_t(ratio) << 40);
-    if (const auto found = stamps_.find(key); found != stamps_.end()) return found->second;
-
-    Stamp stamp = RenderStamp(width, height, fill, ratio);
-    const auto bytes = static_cast<std::size_t>(stamp.picture.sizeInBytes());
-    if (stampBytes_ + bytes > kStampBudget) {
-        stamps_.clear();
-        stampBytes_ = 0;
-    }
-    stampBytes_ += bytes;
-    return stamps_.emplace(key, std::move(stamp)).first->second;
 }
 
 EllipseCache::Stamp EllipseCache::RenderStamp(int width, int height, TColor fill, int ratio) {

@@ -3,10 +3,9 @@
 #include <QImage>
 #include <QPoint>
 #include <cstddef>
-#include <cstdint>
-#include <unordered_map>
 
 #include "game/color.h"
+#include "platform/ellipse_stamp_cache.h"
 
 class QPainter;
 
@@ -34,7 +33,7 @@ public:
 
     void Draw(QPainter& painter, int left, int top, int right, int bottom, TColor fill);
 
-    std::size_t StampBytes() const { return stampBytes_; }
+    std::size_t StampBytes() const { return stamps_.Bytes(); }
 
 private:
     // The ellipse's pixels; `offset` from the rectangle's top left corner to
@@ -44,9 +43,7 @@ private:
         QPoint offset;
     };
 
-    const Stamp& StampFor(int width, int height, TColor fill, int ratio);
     static Stamp RenderStamp(int width, int height, TColor fill, int ratio);
 
-    std::unordered_map<std::uint64_t, Stamp> stamps_;
-    std::size_t stampBytes_ = 0;
+    EllipseStampCache<Stamp> stamps_{kStampBudget};
 };

@@ -53,10 +53,16 @@ QImage ImageOf(const SheetPixels& pixels) {
 
 }  // namespace
 
-TImageList::Native::Native(const QImage& sheet, double scale, const QString& source)
-    : given_(Checked(sheet, scale, source)) {
-    Use(given_, scale, scale);
+QImage QtSheetPictures::Embedded(double scale) {
+    return Read(CardSheetPath(scale), scale);
 }
+
+void QtSheetPictures::Fit(QImage& cells, const QImage& drawn, double scale, double ratio) {
+    cells = ImageOf(FitSheet(PixelsOf(drawn), scale, ratio));
+}
+
+TImageList::Native::Native(const QImage& sheet, double scale, const QString& source)
+    : sheet_(Checked(sheet, scale, source), scale) {}
 
 std::unique_ptr<TImageList::Native> TImageList::Native::FromFile(const QString& path,
                                                                  double scale) {
@@ -70,20 +76,7 @@ std::unique_ptr<TImageList::Native> TImageList::Native::Embedded(double ratio) {
 }
 
 void TImageList::Native::PrepareFor(double ratio) const {
-    if (ratio != ratio_) {
-        if (given_.isNull()) {
-            const double scale = SheetScaleFor(ratio);
-            Use(Read(CardSheetPath(scale), scale), scale, ratio);
-        } else {
-            Use(given_, scale_, ratio);
-        }
-    }
-}
-
-void TImageList::Native::Use(const QImage& drawn, double scale, double ratio) const {
-    cells_ = SameCardSize(scale, ratio) ? drawn : ImageOf(FitSheet(PixelsOf(drawn), scale, ratio));
-    scale_ = scale;
-    ratio_ = ratio;
+    sheet_.PrepareFor(ratio);
 }
 
 void TImageList::Native::Draw(QPainter& painter, int x, int y, int index) const {
@@ -99,8 +92,8 @@ void TImageList::Native::Draw(QPainter& painter, int x, int y, int index) const 
     const double top = static_cast<double>(std::lround(y * ratio));
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(left / ratio, top / ratio, width / ratio, height / ratio), cells_,
-                      QRectF(place.Left, place.Top, width, height));
+    painter.drawImage(QRectF(left / ratio, top / ratio, width / ratio, height / ratio),
+                      sheet_.CellsAtRatio(), QRectF(place.Left, place.Top, width, height));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 

@@ -4,14 +4,21 @@
 #include <QString>
 #include <memory>
 
+#include "platform/card_sheet_cache.h"
 #include "platform/image_list.h"
 
 class QPainter;
 
-// The card sheet at the device pixel ratio of the picture it is drawn on,
-// decoded into an opaque format. It follows the ratio: a new one brings the
-// sheet drawn for it, or the nearest drawn one fitted to it once, so that
-// every card is then copied one to one.
+// Qt's pictures of the card sheets, all in an opaque format.
+struct QtSheetPictures {
+    using Drawn = QImage;
+    using Cells = QImage;
+    static QImage Embedded(double scale);
+    static void Copy(QImage& cells, const QImage& drawn) { cells = drawn; }
+    static void Fit(QImage& cells, const QImage& drawn, double scale, double ratio);
+};
+
+// The card sheet at the device pixel ratio of the picture it is drawn on.
 class TImageList::Native {
 public:
     // A sheet drawn at `scale` (one of kSheetScales), which serves every
@@ -35,12 +42,6 @@ public:
 
 private:
     Native() = default;
-    void Use(const QImage& drawn, double scale, double ratio) const;
 
-    // Kept only for a sheet given from outside (null for the embedded ones,
-    // which are read again).
-    QImage given_;
-    mutable double scale_ = 1.0;
-    mutable double ratio_ = 0.0;
-    mutable QImage cells_;
+    CardSheetCache<QtSheetPictures> sheet_;
 };

@@ -9,19 +9,12 @@
 
 namespace {
 
-// Stamps land this close to the origin, well clear of int overflow.
-constexpr int kFarthestCorner = 1 << 20;
-
 // Room around the area, should GDI ever draw a pixel past it.
 constexpr int kRenderMargin = 2;
 
 // The two backgrounds a stamp is drawn on, as DIB pixels.
 constexpr std::uint32_t kFirstBackground = 0x00000000;
 constexpr std::uint32_t kSecondBackground = 0x00FFFFFF;
-
-bool NearOrigin(int coordinate) {
-    return coordinate >= -kFarthestCorner && coordinate <= kFarthestCorner;
-}
 
 // One picture of the ellipse, on a background of `background`.
 std::vector<std::uint32_t> RenderOn(std::uint32_t background, int width, int height, TColor fill,
@@ -58,12 +51,16 @@ void EllipseStamps::Draw(BackBuffer& target, const RECT& area, TColor fill, int 
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width < 1 || height < 1) return;
-    if (width > kLargestStamp || height > kLargestStamp || !NearOrigin(area.left) ||
-        !NearOrigin(area.top)) {
+    if (width > kLargestStamp || height > kLargestStamp || !stamps_.NearOrigin(area.left) ||
+        !stamps_.NearOrigin(area.top)) {
         DrawGdiEllipse(target.Dc(), area, fill, penWidth);
         return;
     }
-    const Stamp& stamp = StampFor(width, height, fill, penWidth);
+    const Stamp& stamp = stamps_.Find(
+        width, height, fill, penWidth, [&] { return RenderStamp(width, height, fill, penWidth); },
+        [](const Stamp& made) {
+            return made.pixels.size() * sizeof(std::uint32_t) + made.spans.size() * sizeof(Span);
+        });
     // What GDI drew before (the sky under the sparks) must be in the rows first.
     target.FinishGdiDrawing();
     Copy(stamp, target, area.left, area.top);
@@ -82,24 +79,6 @@ void EllipseStamps::Copy(const Stamp& stamp, BackBuffer& target, int left, int t
             stamp.pixels.data() + span.firstPixel + (from - left - span.x);
         std::memcpy(target.Row(y) + from, source, static_cast<std::size_t>(to - from) * 4);
     }
-}
-
-const EllipseStamps::Stamp& EllipseStamps::StampFor(int width, int height, TColor fill,
-                                                    int penWidth) {
-    const std::uint64_t key = (fill & 0xFFFFFFu) | (std::uint64_t(width) << 24) |
-                              (std::uint64_t(height) << 32) |
-                              (std::uint64_t(static_cast<std::uint16_t>(penWidth)) << 40);
-    if (const auto found = stamps_.find(key); found != stamps_.end()) return found->second;
-
-    Stamp stamp = RenderStamp(width, height, fill, penWidth);
-    const std::size_t bytes =
-        stamp.pixels.size() * sizeof(std::uint32_t) + stamp.spans.size() * sizeof(Span);
-    if (stampBytes_ + bytes > kStampBudget) {
-        stamps_.clear();
-        stampBytes_ = 0;
-    }
-    stampBytes_ += bytes;
-    return stamps_.emplace(key, std::move(stamp)).first->second;
 }
 
 EllipseStamps::Stamp EllipseStamps::RenderStamp(int width, int height, TColor fill, int penWidth) {

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "game/color.h"
+#include "platform/ellipse_stamp_cache.h"
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/windows_api.h"
 
@@ -32,7 +32,7 @@ public:
 
     void Draw(BackBuffer& target, const RECT& area, TColor fill, int penWidth);
 
-    std::size_t StampBytes() const { return stampBytes_; }
+    std::size_t StampBytes() const { return stamps_.Bytes(); }
 
 private:
     // A run of drawn pixels in one row, from the area's top left corner.
@@ -47,10 +47,8 @@ private:
         std::vector<std::uint32_t> pixels;
     };
 
-    const Stamp& StampFor(int width, int height, TColor fill, int penWidth);
     static Stamp RenderStamp(int width, int height, TColor fill, int penWidth);
     static void Copy(const Stamp& stamp, BackBuffer& target, int left, int top);
 
-    std::unordered_map<std::uint64_t, Stamp> stamps_;
-    std::size_t stampBytes_ = 0;
+    EllipseStampCache<Stamp> stamps_{kStampBudget};
 };

@@ -42,10 +42,19 @@ DecodedPicture DecodedResource(int id, double scale, const std::string& source) 
 
 }  // namespace
 
-TImageList::Native::Native(const DecodedPicture& sheet, double scale, const std::string& source)
-    : given_(Checked(sheet, scale, source)) {
-    Use(given_, scale, scale);
+SheetPixels GdiSheetPictures::Embedded(double scale) {
+    const std::string source = SheetFileName(scale);
+    return Checked(DecodedResource(SheetResource(scale), scale, source), scale, source);
 }
+
+void GdiSheetPictures::Copy(BackBuffer& cells, const SheetPixels& drawn) {
+    cells.Resize(drawn.width, drawn.height);
+    cells.FinishGdiDrawing();
+    std::copy(drawn.pixels.begin(), drawn.pixels.end(), cells.Row(0));
+}
+
+TImageList::Native::Native(const DecodedPicture& sheet, double scale, const std::string& source)
+    : sheet_(Checked(sheet, scale, source), scale) {}
 
 std::unique_ptr<TImageList::Native> TImageList::Native::FromPng(const void* data, std::size_t size,
                                                                 double scale,
@@ -69,42 +78,18 @@ std::unique_ptr<TImageList::Native> TImageList::Native::Embedded(double ratio) {
 }
 
 SIZE TImageList::Native::PrepareFor(double ratio) const {
-    if (ratio != ratio_) {
-        if (given_.pixels.empty()) {
-            const double scale = SheetScaleFor(ratio);
-            const std::string source = SheetFileName(scale);
-            Use(Checked(DecodedResource(SheetResource(scale), scale, source), scale, source), scale,
-                ratio);
-        } else {
-            Use(given_, scale_, ratio);
-        }
-    }
-    return SIZE{CardWidthAt(ratio_), CardHeightAt(ratio_)};
-}
-
-void TImageList::Native::Use(const SheetPixels& drawn, double scale, double ratio) const {
-    const auto copy = [this](const SheetPixels& cells) {
-        cells_.Resize(cells.width, cells.height);
-        cells_.FinishGdiDrawing();
-        std::copy(cells.pixels.begin(), cells.pixels.end(), cells_.Row(0));
-    };
-    if (SameCardSize(scale, ratio)) {
-        copy(drawn);
-    } else {
-        copy(FitSheet(drawn, scale, ratio));
-    }
-    scale_ = scale;
-    ratio_ = ratio;
+    sheet_.PrepareFor(ratio);
+    return SIZE{CardWidthAt(sheet_.Ratio()), CardHeightAt(sheet_.Ratio())};
 }
 
 void TImageList::Native::Draw(HDC target, int left, int top, int index) const {
-    const TRect cell = SheetCell(index, ratio_);
-    BitBlt(target, left, top, cell.Right - cell.Left, cell.Bottom - cell.Top, cells_.Dc(),
-           cell.Left, cell.Top, SRCCOPY);
+    const TRect cell = SheetCell(index, sheet_.Ratio());
+    BitBlt(target, left, top, cell.Right - cell.Left, cell.Bottom - cell.Top,
+           sheet_.CellsAtRatio().Dc(), cell.Left, cell.Top, SRCCOPY);
 }
 
 TColor TImageList::Native::SheetPixel(int x, int y) const {
-    return cells_.PixelAt(x, y);
+    return sheet_.CellsAtRatio().PixelAt(x, y);
 }
 
 TImageList::TImageList(double devicePixelRatio) : native_(Native::Embedded(devicePixelRatio)) {}

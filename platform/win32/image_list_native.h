@@ -6,15 +6,25 @@
 
 #include "game/color.h"
 #include "platform/card_sheet.h"
+#include "platform/card_sheet_cache.h"
 #include "platform/image_list.h"
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/png_decoder.h"
 #include "platform/win32/windows_api.h"
 
-// The card sheet at the device pixel ratio of the window that draws it, in a
-// picture of its own ready to be copied from. It follows the ratio: a new
-// one brings the sheet drawn for it, or the nearest drawn one fitted to it
-// once, so that every card is then copied one to one.
+// The card sheets as plain pixels, and the one in use in a picture of its
+// own ready to be copied from.
+struct GdiSheetPictures {
+    using Drawn = SheetPixels;
+    using Cells = BackBuffer;
+    static SheetPixels Embedded(double scale);
+    static void Copy(BackBuffer& cells, const SheetPixels& drawn);
+    static void Fit(BackBuffer& cells, const SheetPixels& drawn, double scale, double ratio) {
+        Copy(cells, FitSheet(drawn, scale, ratio));
+    }
+};
+
+// The card sheet at the device pixel ratio of the window that draws it.
 class TImageList::Native {
 public:
     // A sheet drawn at `scale` (one of kSheetScales), which serves every
@@ -38,18 +48,12 @@ public:
     void Draw(HDC target, int left, int top, int index) const;
 
     // The sheet as the cards are copied from it, for tests.
-    int SheetWidth() const { return cells_.Width(); }
-    int SheetHeight() const { return cells_.Height(); }
+    int SheetWidth() const { return sheet_.CellsAtRatio().Width(); }
+    int SheetHeight() const { return sheet_.CellsAtRatio().Height(); }
     TColor SheetPixel(int x, int y) const;
 
 private:
     Native() = default;
-    void Use(const SheetPixels& drawn, double scale, double ratio) const;
 
-    // Kept only for a sheet given from outside (empty for the embedded ones,
-    // which are read again).
-    SheetPixels given_;
-    mutable double scale_ = 1.0;
-    mutable double ratio_ = 0.0;
-    mutable BackBuffer cells_;
+    CardSheetCache<GdiSheetPictures> sheet_;
 };
