@@ -118,6 +118,12 @@ public:
     void CloseRequested();
 
 private:
+    // Defined by the backend: gives the client area its new size; asks for
+    // a paint of the client area; takes the window off the screen.
+    void SetClientSize(int width, int height);
+    void InvalidateClient();
+    void HideWindow();
+
     TApplication& owner_;
     std::unique_ptr<Native> native_;
     TCanvas canvas_;

@@ -3,8 +3,6 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include "platform/application.h"
-#include "platform/handler_guard.h"
 #include "platform/qt/client_surface.h"
 #include "platform/qt/form_native.h"
 #include "platform/qt/form_window.h"
@@ -68,13 +66,8 @@ int TForm::ClientHeight() const {
     return native_->Surface().height();
 }
 
-void TForm::SetClientWidth(int width) {
-    native_->Surface().SetClientSize(width, ClientHeight());
-    native_->UpdateWindowSize();
-}
-
-void TForm::SetClientHeight(int height) {
-    native_->Surface().SetClientSize(ClientWidth(), height);
+void TForm::SetClientSize(int width, int height) {
+    native_->Surface().SetClientSize(width, height);
     native_->UpdateWindowSize();
 }
 
@@ -104,9 +97,7 @@ void TForm::SetTop(int top) {
     native_->Window()->move(Left(), top);
 }
 
-void TForm::SetColor(TColor color) {
-    if (color == color_) return;
-    color_ = color;
+void TForm::InvalidateClient() {
     native_->Surface().Invalidate();
 }
 
@@ -144,13 +135,6 @@ void TForm::Close() {
     native_->Window()->close();
 }
 
-void TForm::CloseRequested() {
-    if (owner_.MainForm() == this) owner_.Terminate();
-}
-
-void TForm::BeforeDestruction() {
-    if (destructionBegun_) return;
-    destructionBegun_ = true;
+void TForm::HideWindow() {
     native_->Window()->hide();
-    if (OnDestroy) RunHandler(OnDestroy);
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/application.h"
 #include "platform/handler_guard.h"
 #include "platform/screen.h"
 #include "platform/web/form_native.h"
@@ -155,12 +154,8 @@ int TForm::ClientHeight() const {
     return native_->ClientHeight();
 }
 
-void TForm::SetClientWidth(int width) {
-    native_->SetClientSize(width, ClientHeight());
-}
-
-void TForm::SetClientHeight(int height) {
-    native_->SetClientSize(ClientWidth(), height);
+void TForm::SetClientSize(int width, int height) {
+    native_->SetClientSize(width, height);
 }
 
 int TForm::Width() const {
@@ -187,9 +182,7 @@ void TForm::SetTop(int top) {
     native_->top = top;
 }
 
-void TForm::SetColor(TColor color) {
-    if (color == color_) return;
-    color_ = color;
+void TForm::InvalidateClient() {
     native_->Invalidate();
 }
 
@@ -230,13 +223,6 @@ void TForm::Close() {
     CloseRequested();
 }
 
-void TForm::CloseRequested() {
-    if (owner_.MainForm() == this) owner_.Terminate();
-}
-
-void TForm::BeforeDestruction() {
-    if (destructionBegun_) return;
-    destructionBegun_ = true;
+void TForm::HideWindow() {
     native_->SetVisible(false);
-    if (OnDestroy) RunHandler(OnDestroy);
 }

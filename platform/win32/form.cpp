@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/application.h"
-#include "platform/handler_guard.h"
 #include "platform/screen.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/form_native.h"
@@ -69,12 +67,8 @@ int TForm::ClientHeight() const {
     return native_->ClientHeight();
 }
 
-void TForm::SetClientWidth(int width) {
-    native_->SetClientSize(width, ClientHeight());
-}
-
-void TForm::SetClientHeight(int height) {
-    native_->SetClientSize(ClientWidth(), height);
+void TForm::SetClientSize(int width, int height) {
+    native_->SetClientSize(width, height);
 }
 
 int TForm::Width() const {
@@ -105,9 +99,7 @@ void TForm::SetTop(int top) {
     MoveWindowTo(window, WindowRect(window).left, native_->ToDevice(top));
 }
 
-void TForm::SetColor(TColor color) {
-    if (color == color_) return;
-    color_ = color;
+void TForm::InvalidateClient() {
     native_->Invalidate();
 }
 
@@ -148,13 +140,6 @@ void TForm::Close() {
     SendMessageW(native_->Handle(), WM_CLOSE, 0, 0);
 }
 
-void TForm::CloseRequested() {
-    if (owner_.MainForm() == this) owner_.Terminate();
-}
-
-void TForm::BeforeDestruction() {
-    if (destructionBegun_) return;
-    destructionBegun_ = true;
+void TForm::HideWindow() {
     ShowWindow(native_->Handle(), SW_HIDE);
-    if (OnDestroy) RunHandler(OnDestroy);
 }
