@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(LabelTest, ATransparentLabelShowsTheTableAroundItsLettersAndStaysOffThePicture) {
+    EXPECT_TRUE(label.Transparent()) << "a new label is transparent";
     ASSERT_TRUE(ShowAndWait(form));
     EXPECT_GT(CountPixels(clYellow), 500);
     EXPECT_GT(CountPixels(kTable), 5000);
