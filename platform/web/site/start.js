@@ -23,6 +23,11 @@ const ready = new Promise(function(resolve) {
 });
 window.orlena = Object.freeze({ready: ready});
 
+// A page the player opened with "Начать снова" after Exit (index.html)
+// has the keyboard in the new game's table; its address loses the mark.
+const startedAgain = new URLSearchParams(location.search).has('again');
+if (startedAgain) history.replaceState(history.state, '', location.pathname + location.hash);
+
 // The page's own modules, which the program drives (orlena_page.js).
 const kPageModules = ['page_window.js', 'menu_bar.js', 'placement.js', 'table_grid.js',
   'box_queue.js'];
@@ -205,12 +210,48 @@ const sheets = {
     return fetching;
   },
 
+  // Sheets the program asked for that could not be fetched, by scale in
+  // hundredths: asked for again when the network comes back, or the page
+  // into view.
+  wanted: {},
+
   // For the program (orlena_page.js): a sheet it asks for, and calls
   // `arrived` once it is there.
   request: function(hundredths, arrived) {
+    const self = this;
     this.fetch(hundredths).then(function(fetched) {
-      if (fetched) arrived();
+      if (fetched) {
+        delete self.wanted[hundredths];
+        arrived();
+      } else {
+        self.wanted[hundredths] = arrived;
+      }
     });
+  },
+  retryWanted: function() {
+    for (const hundredths of Object.keys(this.wanted)) {
+      const arrived = this.wanted[hundredths];
+      delete this.wanted[hundredths];
+      this.request(Number(hundredths), arrived);
+    }
+  },
+
+  // The sheet for a screen of this ratio, else, where it cannot be had
+  // (offline, a sheet the worker has not kept), the nearest one that can:
+  // the program fits it and asks for the right one again. Settles with
+  // whether there is one.
+  fetchFor: async function(ratio) {
+    const wanted = Math.round(sheetScaleFor(ratio) * 100);
+    if (await this.fetch(wanted)) return true;
+    const others = kSheetScales.map(function(scale) { return Math.round(scale * 100); })
+        .filter(function(hundredths) { return hundredths !== wanted; })
+        .sort(function(first, second) {
+          return Math.abs(first / 100 - ratio) - Math.abs(second / 100 - ratio) || second - first;
+        });
+    for (const hundredths of others) {
+      if (await this.fetch(hundredths)) return true;
+    }
+    return false;
   },
   decoded: function(hundredths) {
     return this.pixels[hundredths] || null;
@@ -319,13 +360,18 @@ function startProgram(modules, program, firstSheet, pageRead) {
     viewport: pageWindow.viewportSize,
     BoxQueue: modules[2].BoxQueue,
     sheets: sheets,
+    // Whether the window takes the keyboard with its first deal.
     firstPaint: function() {
       document.getElementById('loading').hidden = true;
       reportFirstPaint(performance.now());
+      return startedAgain;
     },
     ended: function() {
       document.getElementById('loading').hidden = true;
-      document.getElementById('ended').hidden = false;
+      const ended = document.getElementById('ended');
+      ended.hidden = false;
+      // The keyboard goes where the game went: to the new start.
+      ended.querySelector('a').focus();
     },
   };
   return createOrlena({
@@ -357,7 +403,11 @@ function start() {
   }
   const program = compileProgram();
   program.catch(function(error) { fail(reasonOf(error)); });
-  const firstSheet = sheets.fetch(Math.round(sheetScaleFor(window.devicePixelRatio || 1) * 100));
+  const firstSheet = sheets.fetchFor(window.devicePixelRatio || 1);
+  window.addEventListener('online', function() { sheets.retryWanted(); });
+  document.addEventListener('visibilitychange', function() {
+    if (!document.hidden) sheets.retryWanted();
+  });
   const pageRead = whenPageRead();
   importModules()
       .then(function(modules) { return startProgram(modules, program, firstSheet, pageRead); })
