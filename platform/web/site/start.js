@@ -40,6 +40,12 @@ const pageParsed = document.readyState !== 'loading' ? Promise.resolve() :
     document.addEventListener('DOMContentLoaded', resolve, {once: true});
   });
 
+// The page's word for a start script that never ran goes: this one runs.
+pageParsed.then(function() {
+  const stalled = document.getElementById('stalled');
+  if (stalled) stalled.remove();
+});
+
 let failed = false;
 
 // Ends the start with `reason` said in the page, once.
@@ -305,9 +311,10 @@ async function compileProgram() {
   }
 }
 
-// Why a file of the site could not be loaded as a module, as far as a look
-// at it tells: its answer, or its type; '' when it looks right.
-async function problemOf(file) {
+// Why a file of the site could not be loaded as a module (or, given the
+// pattern and name of its type, as that), as far as a look at it tells:
+// its answer, or its type; '' when it looks right.
+async function problemOf(file, typePattern, typeName) {
   try {
     const response = await fetch(file);
     if (response.body) response.body.cancel();
@@ -315,8 +322,8 @@ async function problemOf(file) {
       return (file + ': сервер ответил HTTP ' + response.status + ' ' + response.statusText).trim();
     }
     const type = response.headers.get('Content-Type') || 'без типа';
-    if (!/^(text|application)\/(x-)?javascript\b/i.test(type)) {
-      return file + ': сервер отдаёт его как ' + type + ', а не как JavaScript';
+    if (!(typePattern || /^(text|application)\/(x-)?javascript\b/i).test(type)) {
+      return file + ': сервер отдаёт его как ' + type + ', а не как ' + (typeName || 'JavaScript');
     }
     return '';
   } catch (error) {
@@ -333,22 +340,31 @@ async function importModules() {
       import('./orlena.js'), import('./page_window.js'), import('./box_queue.js'),
     ]);
   } catch (error) {
-    const problems = (await Promise.all(files.map(problemOf))).filter(Boolean);
+    const problems = (await Promise.all(files.map(function(file) {
+      return problemOf(file);
+    }))).filter(Boolean);
     throw new Error(problems.length ? problems[0] : reasonOf(error));
   }
 }
 
 // Settles once the page's elements and its style sheet are in, so that
-// the window goes into the page with its looks.
+// the window goes into the page with its looks; fails when the style sheet
+// cannot be had, as the page without it is no game to play.
 async function whenPageRead() {
   await pageParsed;
   const style = document.querySelector('link[rel="stylesheet"]');
-  if (style && !style.sheet) {
+  if (!style) return;
+  if (!style.sheet) {
     await new Promise(function(resolve) {
       style.addEventListener('load', resolve, {once: true});
       style.addEventListener('error', resolve, {once: true});
     });
   }
+  // A sheet that could not be had is there too, empty.
+  if (style.sheet && style.sheet.cssRules.length > 0) return;
+  const file = style.getAttribute('href');
+  throw new Error((await problemOf(file, /^text\/css\b/i, 'CSS')) ||
+      file + ': браузер не принял таблицу стилей');
 }
 
 function startProgram(modules, program, firstSheet, pageRead) {
@@ -387,7 +403,8 @@ function startProgram(modules, program, firstSheet, pageRead) {
       // The window goes into the page, and the first deal needs its cards.
       module.addRunDependency('page and card sheet');
       Promise.all([pageRead, firstSheet])
-          .then(function() { module.removeRunDependency('page and card sheet'); });
+          .then(function() { module.removeRunDependency('page and card sheet'); },
+              function() {});
     }],
     onAbort: function(what) {
       fail('программа остановилась: ' + what);
@@ -409,6 +426,7 @@ function start() {
     if (!document.hidden) sheets.retryWanted();
   });
   const pageRead = whenPageRead();
+  pageRead.catch(function(error) { fail(reasonOf(error)); });
   importModules()
       .then(function(modules) { return startProgram(modules, program, firstSheet, pageRead); })
       .catch(function(error) { fail(reasonOf(error)); });
