@@ -415,3 +415,28 @@ for (const { first, offline } of [
     }
   });
 }
+
+// The worker keeps what the page has just loaded without fetching it again,
+// with or without the validators that would let the browser revalidate.
+for (const validators of [true, false]) {
+  test(`a first visit downloads no file twice, ${validators ? "with" : "without"} ETag`, async () => {
+    const requests = [];
+    const server = await startServer(siteDir, { requests, validators });
+    const browser = await launchBrowser();
+    try {
+      const page = await openGame(browser, server.url, { seconds: kSeconds });
+      await keptForOffline(page);
+      const downloads = new Map();
+      for (const { url, status } of requests) {
+        if (status === 200) downloads.set(url, (downloads.get(url) ?? 0) + 1);
+      }
+      const twice = [...downloads].filter(([, count]) => count > 1).map(([url]) => url);
+      assert.deepEqual(twice, [], "files downloaded twice");
+      assert.ok(downloads.has("/orlena.wasm") && downloads.has("/sw.js"), [...downloads.keys()].join());
+      expectNoErrors(page);
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
+}
