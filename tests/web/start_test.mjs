@@ -211,9 +211,7 @@ for (const { what, answers, unstyled = false } of [
       assert.match(said, /^Браузер не получил сценарий запуска игры \(start\.js\)/);
       assert.match(said, /с типом text\/javascript\.$/);
       // Without its style sheet the page cannot take "Загрузка…" away.
-      if (!unstyled) {
-        assert.equal(await (await visit.page.$("#loading")).isVisible(), false, "the loading text");
-      }
+      if (!unstyled) await visit.page.waitForSelector("#loading", { hidden: true });
     } finally {
       await visit.close();
     }
