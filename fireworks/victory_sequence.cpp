@@ -54,7 +54,7 @@ void TVictorySequence::StartFireworks() {
     still_ = window_.PrefersReducedMotion();
     if (still_) {
         AdvanceToStillSky();
-        window_.SetTimerEnabled(VictoryTimer::SalutTimer, true);
+        stillSkyUp_ = true;
         DrawFrame();
         return;
     }
@@ -87,7 +87,19 @@ void TVictorySequence::ShellTimerTimer() {
 
 void TVictorySequence::SalutTimerTimer() {
     DrawFrame();
-    if (!still_) fireworks_.Update();
+    if (still_) {
+        window_.SetTimerEnabled(VictoryTimer::SalutTimer, false);
+    } else {
+        fireworks_.Update();
+    }
+}
+
+void TVictorySequence::TablePainted() {
+    if (stillSkyUp_) window_.SetTimerEnabled(VictoryTimer::SalutTimer, true);
+}
+
+void TVictorySequence::EndFireworks() {
+    stillSkyUp_ = false;
 }
 
 void TVictorySequence::DrawFrame() {

@@ -40,9 +40,9 @@ void PrepareFireworks(TParticleSystem& fireworks, int outerHeight);
 //
 // For a player who asked for less motion the label and the fade are the
 // same, but the fireworks stand still: the sky as the moving fireworks
-// would show it a moment after their first burst, which SalutTimer then
-// draws again unchanged (so that it comes back after anything that paints
-// the table), with no shells launched.
+// would show it a moment after their first burst, with no shells launched,
+// drawn once. A still window does nothing more: only when something has
+// painted the table over the sky does SalutTimer draw it once again.
 class TVictorySequence {
 public:
     TVictorySequence(VictoryWindow& window, TParticleSystem& fireworks);
@@ -58,9 +58,14 @@ public:
     // time of the next launch.
     void ShellTimerTimer();
     // Draws every spark and shell over the night sky, then advances them all
-    // (unless they stand still); the frame shows the state from before the
-    // step.
+    // (unless they stand still, when the timer stops until the next
+    // TablePainted); the frame shows the state from before the step.
     void SalutTimerTimer();
+    // The window has painted the table: a still sky that it covered comes
+    // back at SalutTimer's next tick.
+    void TablePainted();
+    // The fireworks are over (a new game): a paint shows the table.
+    void EndFireworks();
 
 private:
     void DrawFrame();
@@ -72,4 +77,6 @@ private:
     VictoryWindow& window_;
     TParticleSystem& fireworks_;
     bool still_ = false;
+    // Whether the still sky is up, to be drawn again after a paint.
+    bool stillSkyUp_ = false;
 };

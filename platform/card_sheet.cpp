@@ -107,16 +107,14 @@ TRect SheetCell(int index, double scale) {
 
 void CheckSheetSize(int width, int height, double scale, const std::string& source) {
     if (width == SheetWidth(scale) && height == SheetHeight(scale)) return;
-    throw Exception("The card images in \"" + source + "\" are " + SizeText(width, height) +
-                    " pixels; expected " + SizeText(SheetWidth(scale), SheetHeight(scale)) +
-                    " pixels.");
+    throw Exception("Картинки карт не того размера (" + source + ": " + SizeText(width, height) +
+                    " пикселей, нужно " + SizeText(SheetWidth(scale), SheetHeight(scale)) + ").");
 }
 
 std::string UnreadableSheetMessage(const std::string& source, const std::string& reason,
                                    double scale) {
-    return "Cannot read the card images from \"" + source + "\" (" + reason +
-           "); expected a picture of " + SizeText(SheetWidth(scale), SheetHeight(scale)) +
-           " pixels.";
+    return "Не удалось прочитать картинки карт (" + source + ": " + reason + "; нужна картинка " +
+           SizeText(SheetWidth(scale), SheetHeight(scale)) + " пикселей).";
 }
 
 SheetPixels FitSheet(const SheetPixels& drawn, double scale, double ratio) {

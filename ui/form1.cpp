@@ -146,6 +146,7 @@ void TForm1::FormDestroy() {
 
 void TForm1::DisableSalutTimer() {
     SalutTimer.SetEnabled(false);
+    Victory.EndFireworks();
 }
 
 void TForm1::DisableShellTimer() {

@@ -9,6 +9,7 @@
 
 void TForm1::FormPaint() {
     PaintTable();
+    Victory.TablePainted();
 }
 
 void TForm1::PaintTable() {

@@ -1,7 +1,7 @@
 // Numbers of the web build, for the notes of a release, not a test:
 //  - bytes sent for a first visit (gzip -9 of each file the server answered
 //    with its body) at device pixel ratios 1, 1.25, 1.5 and 2, service worker
-//    included;
+//    included, and at 1 and 2 from a host that sends no ETag;
 //  - the first painted deal after navigation, median of 9 fresh loads, beside
 //    a page that only paints a green canvas, loaded the same way;
 //  - the script time of a fireworks frame (2,000 sparks, 5 shells) through
@@ -53,9 +53,9 @@ function notePaint() {
 
 // Each visit has a browser of its own, with an empty profile: nothing cached,
 // no service worker yet.
-async function firstVisitBytes(ratio) {
+async function firstVisitBytes(ratio, validators = true) {
   const requests = [];
-  const server = await startServer(siteDir, { requests });
+  const server = await startServer(siteDir, { requests, validators });
   const browser = await launchBrowser();
   try {
     const page = await browser.newPage();
@@ -78,7 +78,8 @@ async function firstVisitBytes(ratio) {
     sent.set(file, (sent.get(file) ?? 0) + size);
   }
   const total = [...sent.values()].reduce((sum, size) => sum + size, 0);
-  console.log(`first visit at ratio ${ratio}: ${total} bytes gzip -9 (${(total / 1024).toFixed(1)} KB)`);
+  const host = validators ? "" : ", host without ETag";
+  console.log(`first visit at ratio ${ratio}${host}: ${total} bytes gzip -9 (${(total / 1024).toFixed(1)} KB)`);
   for (const [file, size] of [...sent].sort((a, b) => b[1] - a[1])) {
     console.log(`  ${String(size).padStart(7)}  ${file}`);
   }
@@ -219,5 +220,6 @@ async function fireworksFrame() {
 }
 
 for (const ratio of [1, 1.25, 1.5, 2]) await firstVisitBytes(ratio);
+for (const ratio of [1, 2]) await firstVisitBytes(ratio, false);
 await startUp();
 await fireworksFrame();

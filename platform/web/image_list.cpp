@@ -50,8 +50,12 @@ TImageList::Native::Native(std::vector<std::uint32_t> rgba, int width, int heigh
 }
 
 std::unique_ptr<TImageList::Native> TImageList::Native::FromPage(double ratio) {
+    // The sheet for this ratio, or else any the page has (offline, the one
+    // kept from an earlier visit), fitted until the right one comes.
     const double scale = SheetScaleFor(ratio);
-    if (PageSheet(scale) == nullptr) {
+    bool any = PageSheet(scale) != nullptr;
+    for (const double other : kSheetScales) any = any || Available(other) != nullptr;
+    if (!any) {
         throw Exception(
             UnreadableSheetMessage(SheetFileName(scale), PageSheetProblem(scale), scale));
     }

@@ -25,8 +25,9 @@ public:
     Native(std::vector<std::uint32_t> rgba, int width, int height, double scale,
            const std::string& source);
 
-    // The page's sheets, the one for `ratio` taken now: the start needs
-    // its cards, and the page's reason is in the Exception when it has none.
+    // The page's sheets, the one for `ratio` taken now, else any that the
+    // page has (fitted until that one comes): the start needs cards, and
+    // the page's reason is in the Exception when it has none at all.
     static std::unique_ptr<Native> FromPage(double ratio);
 
     Native(const Native&) = delete;

@@ -172,7 +172,7 @@ var LibraryOrlenaPage = {
                        width, height);
     if (OrlenaPage.presented) return;
     OrlenaPage.presented = true;
-    OrlenaPage.page().firstPaint();
+    if (OrlenaPage.page().firstPaint()) pageWindow.focusHome();
   },
 
   // The page's screen is its viewport: the window and the boxes are

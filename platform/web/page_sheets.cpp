@@ -97,7 +97,7 @@ std::string PageSheetProblem(double scale) {
     const int length =
         orlena_sheet_problem(Hundredths(scale), reason.data(), static_cast<int>(reason.size()));
     reason.resize(static_cast<std::size_t>(length) < reason.size() ? length : reason.size() - 1);
-    return reason.empty() ? "the page has not loaded it" : reason;
+    return reason.empty() ? "страница его не загрузила" : reason;
 }
 
 void RequestPageSheet(double scale) {

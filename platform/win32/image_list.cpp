@@ -31,7 +31,7 @@ DecodedPicture DecodedResource(int id, double scale, const std::string& source) 
     const HGLOBAL loaded = resource != nullptr ? LoadResource(program, resource) : nullptr;
     const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
     if (data == nullptr) {
-        throw Exception(UnreadableSheetMessage(source, "not among the program's resources", scale));
+        throw Exception(UnreadableSheetMessage(source, "его нет среди ресурсов программы", scale));
     }
     DecodedPicture sheet = DecodePng(data, SizeofResource(program, resource));
     if (!sheet.failure.empty()) {

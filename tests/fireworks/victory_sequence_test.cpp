@@ -159,8 +159,10 @@ TEST_F(VictorySequenceTest, SparkBoxTruncatesTowardZero) {
 }
 
 // A player who asked for less motion sees the fade as usual, then one still
-// sky with the sparks of a burst on it, which SalutTimer draws again
-// unchanged; no shell is launched after it.
+// sky with the sparks of a burst on it, drawn once: no timer runs on, no
+// shell is launched. Only a paint of the table over it has SalutTimer draw
+// the same sky once more; after the end of the fireworks a paint is just
+// the table's.
 TEST_F(VictorySequenceTest, LessMotionShowsAStillSkyWithSparks) {
     const SeededRandom seeded(1765800000);
     window.reducedMotion = true;
@@ -169,21 +171,33 @@ TEST_F(VictorySequenceTest, LessMotionShowsAStillSkyWithSparks) {
     const std::vector<std::string> calls = window.Take();
     const auto hidden = std::find(calls.begin(), calls.end(), "Win_lbl hidden");
     ASSERT_NE(hidden, calls.end());
-    ASSERT_GT(calls.end() - hidden, 3);
-    EXPECT_EQ(*(hidden + 1), "Enable SalutTimer");
-    const std::vector<std::string> frame(hidden + 2, calls.end());
+    ASSERT_GT(calls.end() - hidden, 2);
+    const std::vector<std::string> frame(hidden + 1, calls.end());
     EXPECT_EQ(frame.front(), kSky);
     EXPECT_EQ(frame.back(), "EndFrame");
     const auto points = std::count_if(frame.begin(), frame.end(), [](const std::string& call) {
         return call.rfind("Ellipse ", 0) == 0;
     });
     EXPECT_GE(points, kSparksPerBurst) << "the sparks of a burst";
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("Enable ", 0) == 0; }),
+              1)
+        << "only the fade's timer was started";
 
-    for (int tick = 0; tick < 3; ++tick) {
+    for (int paint = 0; paint < 2; ++paint) {
+        sequence.TablePainted();
+        EXPECT_EQ(window.Take(), std::vector<std::string>{"Enable SalutTimer"});
         sequence.SalutTimerTimer();
-        EXPECT_EQ(window.Take(), frame) << "the sky stands still";
+        std::vector<std::string> redrawn = window.Take();
+        ASSERT_FALSE(redrawn.empty());
+        EXPECT_EQ(redrawn.back(), "Disable SalutTimer");
+        redrawn.pop_back();
+        EXPECT_EQ(redrawn, frame) << "the sky stands still";
     }
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Enable ShellTimer"), 0);
+
+    sequence.EndFireworks();
+    sequence.TablePainted();
+    EXPECT_TRUE(window.Take().empty());
 }
 
 std::vector<std::string> SparkFills(const std::vector<std::string>& calls) {

@@ -120,7 +120,7 @@ TEST_F(ApplicationTest, AnExceptionEscapingAHandlerIsShownAndTheLoopGoesOn) {
     };
     const Case cases[] = {
         {[] { throw Exception("Это сбой."); }, "Это сбой."},
-        {[] { throw std::bad_alloc(); }, "Out of memory."},
+        {[] { throw std::bad_alloc(); }, "Недостаточно памяти."},
     };
     for (const Case& c : cases) {
         Application->CreateForm(form);

@@ -26,7 +26,7 @@ struct Failure {
 inline const std::vector<Failure>& Failures() {
     static const std::vector<Failure> failures = {
         {"Exception", [] { throw Exception("Сбой: нет данных."); }, "Сбой: нет данных."},
-        {"bad_alloc", [] { throw std::bad_alloc(); }, "Out of memory."},
+        {"bad_alloc", [] { throw std::bad_alloc(); }, "Недостаточно памяти."},
     };
     return failures;
 }

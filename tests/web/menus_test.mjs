@@ -1,6 +1,8 @@
 // The Help menu and the keyboard: Rules opens the rules pages in a new tab,
 // or says that they are missing when the site has none; About shows its
-// box; the menu bar works from the keyboard as a WAI-ARIA menu bar does.
+// box; the menu bar works from the keyboard as a WAI-ARIA menu bar does;
+// after Exit the keyboard is on the link that starts a new game, and in the
+// table of the game it starts.
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -11,6 +13,7 @@ import {
   chooseMenu,
   clickTable,
   expectNoErrors,
+  firstDeal,
   kPileClick,
   kTitle,
   menuItem,
@@ -129,6 +132,29 @@ test("after a command, and after OK on the box it opened, the keyboard is on the
     await page.keyboard.press("Enter");
     await waitForStatus(page, 0, " Карт в колоде: 33");
     assert.equal(await focused(), "Игра");
+    expectNoErrors(page);
+  });
+});
+
+test("after Exit the keyboard is on the new start, and after it in the new game's table", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    await chooseMenu(page, "Игра", "Выход");
+    await page.waitForSelector("#ended", { visible: true });
+    const focused = () =>
+      page.evaluate(() => ({
+        text: document.activeElement.textContent,
+        role: document.activeElement.getAttribute("role") ?? document.activeElement.localName,
+      }));
+    assert.deepEqual(await focused(), { text: "Начать снова", role: "a" });
+    await Promise.all([page.waitForNavigation(), page.keyboard.press("Enter")]);
+    await firstDeal(page);
+    await waitForStatus(page, 3, " Новая игра.");
+    assert.equal(new URL(page.url()).search, "", "the address after the new start");
+    assert.ok(
+      await page.evaluate(() => document.activeElement.closest('[role="grid"]') !== null),
+      `the keyboard is on ${JSON.stringify(await focused())}, not in the table`,
+    );
     expectNoErrors(page);
   });
 });

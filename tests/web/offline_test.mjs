@@ -2,7 +2,9 @@
 // the server gone, also after an update and with the browser's HTTP cache
 // empty; a new version of the site replaces the old one whole once it is
 // complete on the server, never as a mix of the two, and the page offers it
-// while it waits; two copies of the site on one origin keep their own.
+// while it waits; two copies of the site on one origin keep their own; a
+// tab at another pixel ratio plays with the sheet that was kept, and gets
+// its own when the network is back.
 //
 // "Offline" is a stopped server: the browser's offline mode does not take
 // the service worker's own fetches offline.
@@ -14,12 +16,18 @@ import path from "node:path";
 import { after, test } from "node:test";
 
 import {
+  cardPlace,
+  cardSizeAt,
   clickTable,
   expectNoErrors,
+  findDeal,
+  imageIndexOf,
   kGreen,
   kPileClick,
   launchBrowser,
   openGame,
+  sheet,
+  sheetCell,
   siteDir,
   sourceDir,
   tablePicture,
@@ -28,6 +36,7 @@ import {
   waitUntil,
   withBrowser,
 } from "./harness.mjs";
+import { compareBlocks } from "./png.mjs";
 import { startServer } from "./static_server.mjs";
 
 const kSeconds = 1765800000;
@@ -334,3 +343,100 @@ test("a file the worker cannot keep, the browser's storage full, is still served
     expectNoErrors(page);
   });
 });
+
+// Whether the first card of the deal is drawn one to one from the sheet
+// drawn at the picture's ratio.
+function firstCardFromItsSheet(picture) {
+  const { width, height } = cardSizeAt(picture.ratio);
+  const cell = sheetCell(imageIndexOf(findDeal("deal", kSeconds).table[0]), picture.ratio);
+  const place = cardPlace(0);
+  const at = (point) => Math.round(point * picture.ratio);
+  return compareBlocks(picture, at(place.x), at(place.y), sheet(picture.ratio), cell.x, cell.y, width, height) === null;
+}
+
+// Only the sheets that the worker could not have: refused while offline.
+function expectOnlySheetsRefused(page) {
+  page.errors = page.errors.filter((error) => !/status of 503/.test(error));
+  expectNoErrors(page);
+}
+
+for (const { first, offline } of [
+  { first: 1, offline: [1.25, 1.5, 2, 3] },
+  { first: 2, offline: [1] },
+]) {
+  test(`after a visit at pixel ratio ${first}, tabs at ${offline.join(", ")} play offline, and get their sheet back online`, async () => {
+    let server = await startServer(siteDir);
+    const browser = await launchBrowser();
+    try {
+      const visit = await openGame(browser, server.url, {
+        seconds: kSeconds,
+        viewport: { deviceScaleFactor: first },
+      });
+      await keptForOffline(visit);
+      await visit.close();
+      await server.close();
+
+      const tabs = [];
+      for (const ratio of offline) {
+        const page = await openGame(browser, server.url, {
+          seconds: kSeconds,
+          viewport: { deviceScaleFactor: ratio },
+        });
+        assert.equal(await page.$("dialog[open]"), null, `a box at ratio ${ratio}`);
+        await page.bringToFront();
+        const picture = await tablePicture(page);
+        assert.equal(picture.width, Math.round(704 * ratio));
+        assert.deepEqual(tablePixel(picture, 300, 200), kGreen);
+        tabs.push({ page, ratio });
+      }
+      // The kept sheet, fitted: right in size, but not the drawn one. (A
+      // tab out of view paints nothing.)
+      const fitted = tabs[0];
+      await fitted.page.bringToFront();
+      assert.equal(firstCardFromItsSheet(await tablePicture(fitted.page)), false);
+      await expectPlays(fitted.page);
+
+      // The network comes back: the tab fetches the sheet of its ratio.
+      server = await startServer(siteDir, { port: server.port });
+      await fitted.page.setOfflineMode(true);
+      await fitted.page.setOfflineMode(false);
+      await waitUntil(
+        fitted.page,
+        async () => {
+          const picture = await tablePicture(fitted.page);
+          return firstCardFromItsSheet(picture) && picture;
+        },
+        `the cards of the sheet drawn at ${fitted.ratio}`,
+      );
+      for (const { page } of tabs) expectOnlySheetsRefused(page);
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
+}
+
+// The worker keeps what the page has just loaded without fetching it again,
+// with or without the validators that would let the browser revalidate.
+for (const validators of [true, false]) {
+  test(`a first visit downloads no file twice, ${validators ? "with" : "without"} ETag`, async () => {
+    const requests = [];
+    const server = await startServer(siteDir, { requests, validators });
+    const browser = await launchBrowser();
+    try {
+      const page = await openGame(browser, server.url, { seconds: kSeconds });
+      await keptForOffline(page);
+      const downloads = new Map();
+      for (const { url, status } of requests) {
+        if (status === 200) downloads.set(url, (downloads.get(url) ?? 0) + 1);
+      }
+      const twice = [...downloads].filter(([, count]) => count > 1).map(([url]) => url);
+      assert.deepEqual(twice, [], "files downloaded twice");
+      assert.ok(downloads.has("/orlena.wasm") && downloads.has("/sw.js"), [...downloads.keys()].join());
+      expectNoErrors(page);
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
+}

@@ -259,17 +259,26 @@ test("a page where nothing moves asks for no frames and no timers", async () => 
   await page.close();
 });
 
-// A card sheet that cannot be had ends the start: the exception box says
-// why, the window is never shown, and the page offers a new start.
+// Card sheets that cannot be had end the start: the exception box says why,
+// in Russian with the file and the fault in parentheses, the window is never
+// shown, and the page offers a new start. A missing sheet is one the page
+// can do without while it has another; a broken one is reported.
+const kSheetFile = /\/cards(@[\d.]+x)?\.png$/;
 const spoiltSheets = [
-  ["missing", (request) => request.respond({ status: 404, body: "not found" }), /\(HTTP 404/],
+  [
+    "missing, and so is every other",
+    kSheetFile,
+    (request) => request.respond({ status: 404, body: "not found" }),
+    /^Не удалось прочитать картинки карт \(cards\.png: HTTP 404 Not Found; нужна картинка 284 x 1056 пикселей\)\.$/m,
+  ],
   [
     "not a picture",
+    /\/cards\.png$/,
     (request) => request.respond({ status: 200, contentType: "image/png", body: "not a PNG" }),
-    /\(.+\); expected a picture of \d+ x \d+ pixels\./,
+    /^Не удалось прочитать картинки карт \(cards\.png: .+; нужна картинка 284 x 1056 пикселей\)\.$/m,
   ],
 ];
-for (const [what, answer, reason] of spoiltSheets) {
+for (const [what, files, answer, reason] of spoiltSheets) {
   test(`a card sheet that is ${what} is reported and no window is shown`, async () => {
     // A first visit: no service worker of an earlier test answers for it.
     const visit = await site.browser.createBrowserContext();
@@ -279,13 +288,15 @@ for (const [what, answer, reason] of spoiltSheets) {
     await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
     await page.setRequestInterception(true);
     page.on("request", (request) =>
-      request.url().endsWith("/cards.png") ? answer(request) : request.continue(),
+      files.test(new URL(request.url()).pathname) ? answer(request) : request.continue(),
     );
     await page.goto(site.server.url, { waitUntil: "domcontentloaded" });
     const dialog = await openDialog(page);
     assert.equal(dialog.name, kTitle);
-    assert.match(dialog.text, /Cannot read the card images from "cards\.png" /);
     assert.match(dialog.text, reason);
+    // Latin letters only in the technical detail, and on the OK button.
+    const words = dialog.text.replace(/\([^]*\)/g, "").replace(/^OK$/m, "");
+    assert.doesNotMatch(words, /[A-Za-z]/, `the box says ${JSON.stringify(dialog.text)}`);
     const shown = () => page.$$eval(".window", (windows) => windows.some((w) => !w.hidden));
     assert.equal(await shown(), false, "a window was shown without its cards");
     await page.keyboard.press("Enter");

@@ -56,8 +56,9 @@ test("pages and the manifest use relative URLs that name files of the site", () 
   for (const icon of manifest.icons) references.push(["manifest.webmanifest", icon.src]);
   for (const [from, url] of references) {
     assert.doesNotMatch(url, /^([a-z]+:|\/)/i, `${from} uses a URL that is not relative: ${url}`);
-    const target = path.posix.normalize(path.posix.join(path.posix.dirname(from), url));
-    const file = target.split("#")[0].split("?")[0];
+    const file = path.posix.normalize(
+      path.posix.join(path.posix.dirname(from), url.split("#")[0].split("?")[0]),
+    );
     const resolved = file.endsWith("/") || file === "." ? path.posix.join(file, "index.html") : file;
     assert.ok(files.has(resolved), `${from} refers to ${url}, which the site does not have`);
   }

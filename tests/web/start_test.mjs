@@ -1,7 +1,8 @@
 // The start of the game as the page shows it: "Загрузка…" until the first
 // deal; a start that fails (a file missing or served with the wrong type, a
 // policy that forbids a step, a browser without what the game needs) says
-// so in the page, with the reason, instead of leaving it empty; and the
+// so in the page, with the reason, instead of leaving it empty (a start
+// script that never ran, by the page's own word); and the
 // site plays, keeps itself offline and opens its boxes under the strict
 // policy that the README asks publishers to send.
 import assert from "node:assert/strict";
@@ -137,6 +138,22 @@ const failures = [
     reason: /^orlena\.wasm: .*Content Security Policy/,
   },
   {
+    what: "orlena.css is missing",
+    answer: (request) => isFile(request, "orlena.css") && request.respond({ status: 404, body: "" }),
+    reason: /^orlena\.css: сервер ответил HTTP 404/,
+  },
+  {
+    what: "orlena.css is served as text",
+    answer: (request) =>
+      isFile(request, "orlena.css") &&
+      request.respond({
+        status: 200,
+        contentType: "text/plain",
+        body: readFileSync(path.join(siteDir, "orlena.css")),
+      }),
+    reason: /^orlena\.css: сервер отдаёт его как text\/plain, а не как CSS/,
+  },
+  {
     what: "the browser has no modal dialogs",
     answer: () => false,
     beforeScripts: () => delete window.HTMLDialogElement,
@@ -158,6 +175,43 @@ for (const { what, answer, reason, beforeScripts } of failures) {
       assert.equal(await visit.page.$eval("#loading", (element) => element.hidden), true);
       assert.equal(await windowShown(visit.page), false);
       assert.deepEqual(uncaught, []);
+    } finally {
+      await visit.close();
+    }
+  });
+}
+
+// A start script that never runs cannot say why: the page says it itself,
+// after a while with its style sheet, at once without it.
+const start = readFileSync(path.join(siteDir, "start.js"));
+const notFound = { status: 404, body: "" };
+for (const { what, answers, unstyled = false } of [
+  { what: "is missing", answers: { "start.js": notFound } },
+  {
+    what: "is served as text",
+    answers: { "start.js": { status: 200, contentType: "text/plain", body: start } },
+  },
+  {
+    what: "is missing, and so is the style sheet",
+    answers: { "start.js": notFound, "orlena.css": notFound },
+    unstyled: true,
+  },
+]) {
+  test(`when start.js ${what}, the page says so itself`, async () => {
+    const visit = await firstVisit(async (request) => {
+      const file = Object.keys(answers).find((name) => isFile(request, name));
+      if (!file) return false;
+      await request.respond(answers[file]);
+      return true;
+    });
+    try {
+      const stalled = await visit.page.waitForSelector("#stalled", { visible: true });
+      const [heading, said] = await stalled.$$eval("p", (lines) => lines.map((line) => line.textContent));
+      assert.equal(heading, "Игра не запустилась.");
+      assert.match(said, /^Браузер не получил сценарий запуска игры \(start\.js\)/);
+      assert.match(said, /с типом text\/javascript\.$/);
+      // Without its style sheet the page cannot take "Загрузка…" away.
+      if (!unstyled) await visit.page.waitForSelector("#loading", { hidden: true });
     } finally {
       await visit.close();
     }

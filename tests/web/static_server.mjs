@@ -53,7 +53,11 @@ function send(response, status, text) {
 // `headers` go with every answer (a host's policy, say). A folder asked
 // for without its final slash is sent to its slash, as most hosts do, or
 // with `slashlessFolders` answered with its index page there, as some do.
-export async function startServer(root, { port = 0, requests, headers = {}, slashlessFolders = false } = {}) {
+// `validators: false` sends no ETag, as some hosts do not.
+export async function startServer(
+  root,
+  { port = 0, requests, headers = {}, slashlessFolders = false, validators = true } = {},
+) {
   const base = path.resolve(root);
   const server = createServer(async (request, response) => {
     for (const [name, value] of Object.entries(headers)) response.setHeader(name, value);
@@ -91,8 +95,8 @@ export async function startServer(root, { port = 0, requests, headers = {}, slas
     // Browsers revalidate with the tag, as with any static host, and get
     // an empty answer when the file has not changed.
     const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
-    const caching = { ETag: tag, "Cache-Control": "no-cache" };
-    if (request.headers["if-none-match"] === tag) {
+    const caching = validators ? { ETag: tag, "Cache-Control": "no-cache" } : { "Cache-Control": "no-cache" };
+    if (validators && request.headers["if-none-match"] === tag) {
       response.writeHead(304, caching);
       response.end();
       return;

@@ -3,7 +3,8 @@
 // fireworks over a night sky, with the label gone. Frames reach the canvas
 // in animation frames only, and none while the tab is hidden; back in
 // view, the table shows the state of then. A player who asked for less
-// motion sees the fireworks stand still.
+// motion sees the fireworks stand still, and the page does nothing more
+// until something changes.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
@@ -41,11 +42,12 @@ const won = findDeal("winnable", 1765800000);
 // Counts the pictures put on the canvas, and those put outside an
 // animation frame, before any script of the page runs.
 function countPresents() {
-  window.presents = { all: 0, outsideFrames: 0 };
+  window.presents = { all: 0, outsideFrames: 0, frames: 0 };
   let inFrame = false;
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     request((time) => {
+      window.presents.frames += 1;
       inFrame = true;
       try {
         callback(time);
@@ -156,7 +158,16 @@ test("a hidden tab gets no frames; back in view it shows the state of then", asy
   });
 });
 
-test("for a player who asked for less motion the fireworks stand still", async () => {
+// The frames and pictures of the page over three seconds of doing nothing.
+async function framesAtRest(page) {
+  return page.evaluate(async () => {
+    const before = { ...window.presents };
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    return { frames: window.presents.frames - before.frames, pictures: window.presents.all - before.all };
+  });
+}
+
+test("for a player who asked for less motion the fireworks stand still, and the page then rests", async () => {
   await withBrowser(async (browser, url) => {
     const game = await openGame(browser, url, {
       seconds: won.seconds,
@@ -178,9 +189,21 @@ test("for a player who asked for less motion the fireworks stand still", async (
       const picture = await tablePicture(game);
       return labelGone && tablePixel(picture, 350, 5).join() === kNightSky.join() && sparkColours(picture) >= 3 && picture;
     }, "the night sky with sparks");
-    await game.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+    assert.deepEqual(await framesAtRest(game), { frames: 0, pictures: 0 }, "once the sky is up");
     assert.ok((await tablePicture(game)).data.equals(still.data), "the sparks stand still");
     assert.equal(await labelShown(game), false);
+
+    // A paint of the table (here at a new zoom) brings the same sky back,
+    // and then the page rests again.
+    await game.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2 });
+    const skyAtTheZoom = async () => {
+      const picture = await tablePicture(game);
+      return picture.ratio === 2 && tablePixel(picture, 350, 5).join() === kNightSky.join() &&
+        sparkColours(picture) >= 3;
+    };
+    await waitUntil(game, skyAtTheZoom, "the still sky at the new zoom");
+    assert.deepEqual(await framesAtRest(game), { frames: 0, pictures: 0 }, "after the new zoom");
+    assert.ok(await skyAtTheZoom(), "the still sky at rest at the new zoom");
     expectNoErrors(game);
   });
 });

@@ -17,8 +17,7 @@ TEST(ImageList, RefusesASheetOfTheWrongSizeOrNoneAtAll) {
                            "short.png");
     });
     EXPECT_EQ(wrongSize,
-              "The card images in \"short.png\" are 284 x 1055 pixels; expected 284 x 1056 "
-              "pixels.");
+              "Картинки карт не того размера (short.png: 284 x 1055 пикселей, нужно 284 x 1056).");
 
     // The 1x sheet offered as the 2x one is the wrong size too.
     const std::string wrongScale =
@@ -27,15 +26,15 @@ TEST(ImageList, RefusesASheetOfTheWrongSizeOrNoneAtAll) {
 
     const std::string notPng =
         MessageOf([] { TImageList::Native::FromPng("GIF89a", 6, 1, "cards.gif"); });
-    EXPECT_NE(notPng.find("Cannot read the card images from \"cards.gif\" ("), std::string::npos)
+    EXPECT_NE(notPng.find("Не удалось прочитать картинки карт (cards.gif: "), std::string::npos)
         << notPng;
-    EXPECT_NE(notPng.find("expected a picture of 284 x 1056 pixels."), std::string::npos) << notPng;
+    EXPECT_NE(notPng.find("; нужна картинка 284 x 1056 пикселей)."), std::string::npos) << notPng;
 
     const std::string missing =
         MessageOf([] { TImageList::Native::FromResource(999, 1, "missing.png"); });
     EXPECT_EQ(missing,
-              "Cannot read the card images from \"missing.png\" (not among the program's "
-              "resources); expected a picture of 284 x 1056 pixels.");
+              "Не удалось прочитать картинки карт (missing.png: его нет среди ресурсов программы; "
+              "нужна картинка 284 x 1056 пикселей).");
 }
 
 }  // namespace

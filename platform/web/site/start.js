@@ -23,6 +23,11 @@ const ready = new Promise(function(resolve) {
 });
 window.orlena = Object.freeze({ready: ready});
 
+// A page the player opened with "Начать снова" after Exit (index.html)
+// has the keyboard in the new game's table; its address loses the mark.
+const startedAgain = new URLSearchParams(location.search).has('again');
+if (startedAgain) history.replaceState(history.state, '', location.pathname + location.hash);
+
 // The page's own modules, which the program drives (orlena_page.js).
 const kPageModules = ['page_window.js', 'menu_bar.js', 'placement.js', 'table_grid.js',
   'box_queue.js'];
@@ -34,6 +39,12 @@ const pageParsed = document.readyState !== 'loading' ? Promise.resolve() :
   new Promise(function(resolve) {
     document.addEventListener('DOMContentLoaded', resolve, {once: true});
   });
+
+// The page's word for a start script that never ran goes: this one runs.
+pageParsed.then(function() {
+  const stalled = document.getElementById('stalled');
+  if (stalled) stalled.remove();
+});
 
 let failed = false;
 
@@ -205,12 +216,48 @@ const sheets = {
     return fetching;
   },
 
+  // Sheets the program asked for that could not be fetched, by scale in
+  // hundredths: asked for again when the network comes back, or the page
+  // into view.
+  wanted: {},
+
   // For the program (orlena_page.js): a sheet it asks for, and calls
   // `arrived` once it is there.
   request: function(hundredths, arrived) {
+    const self = this;
     this.fetch(hundredths).then(function(fetched) {
-      if (fetched) arrived();
+      if (fetched) {
+        delete self.wanted[hundredths];
+        arrived();
+      } else {
+        self.wanted[hundredths] = arrived;
+      }
     });
+  },
+  retryWanted: function() {
+    for (const hundredths of Object.keys(this.wanted)) {
+      const arrived = this.wanted[hundredths];
+      delete this.wanted[hundredths];
+      this.request(Number(hundredths), arrived);
+    }
+  },
+
+  // The sheet for a screen of this ratio, else, where it cannot be had
+  // (offline, a sheet the worker has not kept), the nearest one that can:
+  // the program fits it and asks for the right one again. Settles with
+  // whether there is one.
+  fetchFor: async function(ratio) {
+    const wanted = Math.round(sheetScaleFor(ratio) * 100);
+    if (await this.fetch(wanted)) return true;
+    const others = kSheetScales.map(function(scale) { return Math.round(scale * 100); })
+        .filter(function(hundredths) { return hundredths !== wanted; })
+        .sort(function(first, second) {
+          return Math.abs(first / 100 - ratio) - Math.abs(second / 100 - ratio) || second - first;
+        });
+    for (const hundredths of others) {
+      if (await this.fetch(hundredths)) return true;
+    }
+    return false;
   },
   decoded: function(hundredths) {
     return this.pixels[hundredths] || null;
@@ -264,9 +311,10 @@ async function compileProgram() {
   }
 }
 
-// Why a file of the site could not be loaded as a module, as far as a look
-// at it tells: its answer, or its type; '' when it looks right.
-async function problemOf(file) {
+// Why a file of the site could not be loaded as a module (or, given the
+// pattern and name of its type, as that), as far as a look at it tells:
+// its answer, or its type; '' when it looks right.
+async function problemOf(file, typePattern, typeName) {
   try {
     const response = await fetch(file);
     if (response.body) response.body.cancel();
@@ -274,8 +322,8 @@ async function problemOf(file) {
       return (file + ': сервер ответил HTTP ' + response.status + ' ' + response.statusText).trim();
     }
     const type = response.headers.get('Content-Type') || 'без типа';
-    if (!/^(text|application)\/(x-)?javascript\b/i.test(type)) {
-      return file + ': сервер отдаёт его как ' + type + ', а не как JavaScript';
+    if (!(typePattern || /^(text|application)\/(x-)?javascript\b/i).test(type)) {
+      return file + ': сервер отдаёт его как ' + type + ', а не как ' + (typeName || 'JavaScript');
     }
     return '';
   } catch (error) {
@@ -292,22 +340,31 @@ async function importModules() {
       import('./orlena.js'), import('./page_window.js'), import('./box_queue.js'),
     ]);
   } catch (error) {
-    const problems = (await Promise.all(files.map(problemOf))).filter(Boolean);
+    const problems = (await Promise.all(files.map(function(file) {
+      return problemOf(file);
+    }))).filter(Boolean);
     throw new Error(problems.length ? problems[0] : reasonOf(error));
   }
 }
 
 // Settles once the page's elements and its style sheet are in, so that
-// the window goes into the page with its looks.
+// the window goes into the page with its looks; fails when the style sheet
+// cannot be had, as the page without it is no game to play.
 async function whenPageRead() {
   await pageParsed;
   const style = document.querySelector('link[rel="stylesheet"]');
-  if (style && !style.sheet) {
+  if (!style) return;
+  if (!style.sheet) {
     await new Promise(function(resolve) {
       style.addEventListener('load', resolve, {once: true});
       style.addEventListener('error', resolve, {once: true});
     });
   }
+  // A sheet that could not be had is there too, empty.
+  if (style.sheet && style.sheet.cssRules.length > 0) return;
+  const file = style.getAttribute('href');
+  throw new Error((await problemOf(file, /^text\/css\b/i, 'CSS')) ||
+      file + ': браузер не принял таблицу стилей');
 }
 
 function startProgram(modules, program, firstSheet, pageRead) {
@@ -319,13 +376,18 @@ function startProgram(modules, program, firstSheet, pageRead) {
     viewport: pageWindow.viewportSize,
     BoxQueue: modules[2].BoxQueue,
     sheets: sheets,
+    // Whether the window takes the keyboard with its first deal.
     firstPaint: function() {
       document.getElementById('loading').hidden = true;
       reportFirstPaint(performance.now());
+      return startedAgain;
     },
     ended: function() {
       document.getElementById('loading').hidden = true;
-      document.getElementById('ended').hidden = false;
+      const ended = document.getElementById('ended');
+      ended.hidden = false;
+      // The keyboard goes where the game went: to the new start.
+      ended.querySelector('a').focus();
     },
   };
   return createOrlena({
@@ -341,7 +403,8 @@ function startProgram(modules, program, firstSheet, pageRead) {
       // The window goes into the page, and the first deal needs its cards.
       module.addRunDependency('page and card sheet');
       Promise.all([pageRead, firstSheet])
-          .then(function() { module.removeRunDependency('page and card sheet'); });
+          .then(function() { module.removeRunDependency('page and card sheet'); },
+              function() {});
     }],
     onAbort: function(what) {
       fail('программа остановилась: ' + what);
@@ -357,8 +420,13 @@ function start() {
   }
   const program = compileProgram();
   program.catch(function(error) { fail(reasonOf(error)); });
-  const firstSheet = sheets.fetch(Math.round(sheetScaleFor(window.devicePixelRatio || 1) * 100));
+  const firstSheet = sheets.fetchFor(window.devicePixelRatio || 1);
+  window.addEventListener('online', function() { sheets.retryWanted(); });
+  document.addEventListener('visibilitychange', function() {
+    if (!document.hidden) sheets.retryWanted();
+  });
   const pageRead = whenPageRead();
+  pageRead.catch(function(error) { fail(reasonOf(error)); });
   importModules()
       .then(function(modules) { return startProgram(modules, program, firstSheet, pageRead); })
       .catch(function(error) { fail(reasonOf(error)); });
