@@ -12,6 +12,7 @@ import {
   openDialog,
   openGame,
   tableBox,
+  waitUntil,
   tapTable,
   waitForStatus,
   withBrowser,
@@ -132,3 +133,85 @@ test("a pinch that starts outside the table may zoom the page", async () => {
     expectNoErrors(page);
   });
 });
+
+// Where the window lies in the viewport, and the sizes a player reads:
+// a card's width in CSS pixels and the status bar's text.
+function windowPlace(page) {
+  return page.evaluate(() => {
+    const { left, top, right, bottom } = document.querySelector(".window").getBoundingClientRect();
+    const client = document.querySelector(".client").getBoundingClientRect();
+    const canvas = document.querySelector("canvas#table");
+    const shown = canvas.getBoundingClientRect();
+    const ratio = devicePixelRatio * (client.width / 704);
+    return {
+      left,
+      top,
+      right,
+      bottom,
+      width: innerWidth,
+      height: innerHeight,
+      zoom: visualViewport.scale,
+      card: (client.width * 71) / 704,
+      status: parseFloat(getComputedStyle(document.querySelector(".status-bar")).fontSize) *
+        (client.width / 704),
+      // The canvas shows a picture composed for the window's ratio, its
+      // pixels one to one on the screen's.
+      oneToOne:
+        canvas.width === Math.round(704 * ratio) &&
+        Math.abs(shown.width * devicePixelRatio - canvas.width) < 0.05 &&
+        Math.abs(shown.height * devicePixelRatio - canvas.height) < 0.05,
+    };
+  });
+}
+
+function onScreen(place) {
+  return (
+    place.zoom === 1 &&
+    place.oneToOne &&
+    place.left >= 0 &&
+    place.top >= 0 &&
+    place.right <= place.width + 0.5 &&
+    place.bottom <= place.height + 0.5
+  );
+}
+
+// A device turned landscape, portrait, landscape, portrait in the middle of
+// a game: after each turn the whole window is on the screen, in its middle,
+// and the game goes on where it was.
+const devices = [
+  { width: 360, height: 740, deviceScaleFactor: 3 },
+  { width: 412, height: 915, deviceScaleFactor: 1 },
+  { width: 768, height: 1024, deviceScaleFactor: 1 },
+];
+for (const device of devices) {
+  test(`a ${device.width} x ${device.height} device turned three times keeps its window on the screen and its game`, async (t) => {
+    await withBrowser(async (browser, url) => {
+      const landscape = { ...device, width: device.height, height: device.width };
+      const page = await openGame(browser, url, { seconds: 1765800000, viewport: landscape, touch: true });
+      let deck = 33;
+      for (const [turn, viewport] of [["portrait", device], ["landscape", landscape], ["portrait", device]]) {
+        await page.setViewport({ ...viewport, hasTouch: true, isMobile: true, isLandscape: turn === "landscape" });
+        const place = await waitUntil(
+          page,
+          async () => {
+            const shown = await windowPlace(page);
+            return shown.width === viewport.width && onScreen(shown) && shown;
+          },
+          `the window inside the ${turn} viewport`,
+        );
+        const margins = [place.left, place.width - place.right, place.top, place.height - place.bottom];
+        assert.ok(Math.abs(margins[0] - margins[1]) <= 1, `${turn}: left and right margins ${margins}`);
+        assert.ok(Math.abs(margins[2] - margins[3]) <= 1, `${turn}: top and bottom margins ${margins}`);
+        t.diagnostic(
+          `${viewport.width} x ${viewport.height} at ${viewport.deviceScaleFactor}: window ` +
+            `${place.left},${place.top} to ${place.right.toFixed(1)},${place.bottom.toFixed(1)}, ` +
+            `card ${place.card.toFixed(1)} CSS px wide, status text ${place.status.toFixed(1)} CSS px`,
+        );
+        await tapTable(page, kPileClick.x, kPileClick.y);
+        deck -= 1;
+        await waitForStatus(page, 0, ` Карт в колоде: ${deck}`);
+      }
+      expectNoErrors(page);
+    });
+  });
+}

@@ -36,6 +36,12 @@ function cssColor(color) {
 // read once the page is still empty and again after each change, whether
 // the pointer is a finger, and the device pixel ratio. The windows hear of
 // every change, after it has been read.
+//
+// The size is the layout viewport's, which a pinch's zoom leaves alone. A
+// turn of a phone resizes it in steps: the window's resize may come while
+// the view is still zoomed out to the old width, and the last step is only
+// heard as a resize or scroll of the visual viewport or a change of the
+// orientation; the page reads the size again at each of them.
 const pageScreen = {
   viewport: null,
   coarse: false,
@@ -44,11 +50,20 @@ const pageScreen = {
   ratioQuery: null,
 
   read() {
-    this.viewport = {width: document.documentElement.clientWidth, height: window.innerHeight};
+    const root = document.documentElement;
+    this.viewport = {width: root.clientWidth, height: root.clientHeight};
   },
 
   changed() {
     this.read();
+    for (const each of this.windows) each.screenChanged();
+  },
+
+  // A step that may or may not have changed the size.
+  sizeMayHaveChanged() {
+    const before = this.viewport;
+    this.read();
+    if (before.width === this.viewport.width && before.height === this.viewport.height) return;
     for (const each of this.windows) each.screenChanged();
   },
 
@@ -68,6 +83,10 @@ const pageScreen = {
     if (this.viewport) return;
     this.read();
     window.addEventListener('resize', () => this.changed());
+    const step = () => this.sizeMayHaveChanged();
+    window.visualViewport?.addEventListener('resize', step);
+    window.visualViewport?.addEventListener('scroll', step);
+    screen.orientation?.addEventListener('change', step);
     const coarse = matchMedia('(pointer: coarse)');
     this.coarse = coarse.matches;
     coarse.addEventListener('change', () => {
