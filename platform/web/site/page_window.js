@@ -37,21 +37,26 @@ function cssColor(color) {
 // the pointer is a finger, and the device pixel ratio. The windows hear of
 // every change, after it has been read.
 //
-// The size is the layout viewport's, which a pinch's zoom leaves alone. A
-// turn of a phone resizes it in steps: the window's resize may come while
-// the view is still zoomed out to the old width, and the last step is only
-// heard as a resize or scroll of the visual viewport or a change of the
-// orientation; the page reads the size again at each of them.
+// The size is that of the page's place for windows (<main id="orlena">, or
+// else the layout viewport): the viewport without what the page shows
+// beside the game (the offer of a new version), and which a pinch's zoom
+// leaves alone. A turn of a phone resizes it in steps: the window's resize
+// may come while the view is still zoomed out to the old width, and the
+// last step is only heard as a resize or scroll of the visual viewport or a
+// change of the orientation; the page reads the size again at each of them
+// and whenever the place itself is resized.
 const pageScreen = {
   viewport: null,
   coarse: false,
   windows: new Set(),
   // Kept: a query nobody holds may be collected with its listener.
   ratioQuery: null,
+  place: null,
+  placeObserver: null,
 
   read() {
-    const root = document.documentElement;
-    this.viewport = {width: root.clientWidth, height: root.clientHeight};
+    const place = this.place ?? document.documentElement;
+    this.viewport = {width: place.clientWidth, height: place.clientHeight};
   },
 
   changed() {
@@ -81,7 +86,12 @@ const pageScreen = {
 
   start() {
     if (this.viewport) return;
+    this.place = document.getElementById('orlena');
     this.read();
+    if (this.place && typeof ResizeObserver === 'function') {
+      this.placeObserver = new ResizeObserver(() => this.sizeMayHaveChanged());
+      this.placeObserver.observe(this.place);
+    }
     window.addEventListener('resize', () => this.changed());
     const step = () => this.sizeMayHaveChanged();
     window.visualViewport?.addEventListener('resize', step);
