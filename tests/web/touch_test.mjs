@@ -152,8 +152,13 @@ function windowPlace(page) {
       height: innerHeight,
       zoom: visualViewport.scale,
       card: (client.width * 71) / 704,
-      status: parseFloat(getComputedStyle(document.querySelector(".status-bar")).fontSize) *
-        (client.width / 704),
+      // The status bar's text as it is drawn, with the scale of the table
+      // where it lies on the table.
+      status: (() => {
+        const bar = document.querySelector(".status-bar");
+        const font = parseFloat(getComputedStyle(bar).fontSize);
+        return bar.parentElement.classList.contains("client") ? (font * client.width) / 704 : font;
+      })(),
       // The canvas shows a picture composed for the window's ratio, its
       // pixels one to one on the screen's.
       oneToOne:
@@ -200,8 +205,10 @@ for (const device of devices) {
           `the window inside the ${turn} viewport`,
         );
         const margins = [place.left, place.width - place.right, place.top, place.height - place.bottom];
-        assert.ok(Math.abs(margins[0] - margins[1]) <= 1, `${turn}: left and right margins ${margins}`);
-        assert.ok(Math.abs(margins[2] - margins[3]) <= 1, `${turn}: top and bottom margins ${margins}`);
+        // In the middle, at whole pixels: one margin may lose a pixel short
+        // of a whole one to the other.
+        assert.ok(Math.abs(margins[0] - margins[1]) < 2, `${turn}: left and right margins ${margins}`);
+        assert.ok(Math.abs(margins[2] - margins[3]) < 2, `${turn}: top and bottom margins ${margins}`);
         t.diagnostic(
           `${viewport.width} x ${viewport.height} at ${viewport.deviceScaleFactor}: window ` +
             `${place.left},${place.top} to ${place.right.toFixed(1)},${place.bottom.toFixed(1)}, ` +
@@ -210,6 +217,48 @@ for (const device of devices) {
         await tapTable(page, kPileClick.x, kPileClick.y);
         deck -= 1;
         await waitForStatus(page, 0, ` Карт в колоде: ${deck}`);
+      }
+      expectNoErrors(page);
+    });
+  });
+}
+
+// The status bar at a size to read wherever the table is drawn small (on a
+// touch screen, or a desktop's small viewport): 12 CSS pixels at least,
+// every panel's text whole, the longest the game writes (" Возможных ходов
+// нет.") among them. A desktop with room for the table keeps the bar of a
+// desktop window, over the table's bottom at the table's scale.
+for (const { viewport, touch, readable } of [
+  { viewport: { width: 360, height: 740, deviceScaleFactor: 3 }, touch: true, readable: true },
+  { viewport: { width: 740, height: 360, deviceScaleFactor: 2 }, touch: true, readable: true },
+  { viewport: { width: 600, height: 380, deviceScaleFactor: 1 }, touch: false, readable: true },
+  { viewport: { width: 1024, height: 768, deviceScaleFactor: 1 }, touch: false, readable: false },
+]) {
+  const where = `${viewport.width} x ${viewport.height}${touch ? " with touch" : ""}`;
+  test(`the status bar at ${where} ${readable ? "keeps a size to read" : "is a desktop window's"}`, async () => {
+    await withBrowser(async (browser, url) => {
+      const page = await openGame(browser, url, { seconds: 1765800000, viewport, touch });
+      const bar = await page.evaluate(() => {
+        const panels = [...document.querySelectorAll(".status-bar > .panel")];
+        panels[3].textContent = " Возможных ходов нет.";
+        const element = document.querySelector(".status-bar");
+        const { bottom } = element.getBoundingClientRect();
+        const canvas = document.querySelector("canvas#table").getBoundingClientRect();
+        return {
+          font: parseFloat(getComputedStyle(element).fontSize),
+          onTable: element.parentElement.classList.contains("client"),
+          belowTable: element.getBoundingClientRect().top >= canvas.top + (canvas.height * 425) / 444 - 0.5,
+          bottom,
+          cut: panels.filter((panel) => panel.scrollWidth > panel.clientWidth).map((panel) => panel.textContent),
+        };
+      });
+      assert.deepEqual(bar.cut, [], "panels whose text is cut off");
+      assert.ok(bar.bottom <= viewport.height + 0.5, `the bar ends at ${bar.bottom}`);
+      if (readable) {
+        assert.ok(bar.font >= 12, `status text of ${bar.font} px`);
+        assert.ok(!bar.onTable && bar.belowTable, "the bar lies below the table");
+      } else {
+        assert.deepEqual([bar.font, bar.onTable], [11, true]);
       }
       expectNoErrors(page);
     });

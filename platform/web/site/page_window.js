@@ -20,6 +20,9 @@ import {TableGrid} from './table_grid.js';
 // The menu bar's height where the shell is made for fingers (a touch
 // target of 44 CSS pixels).
 const kTouchMenuBarHeight = 44;
+// The status bar's height in a compact shell, below the table: its four
+// panels two to a line, their text at a size to read.
+const kReadableStatusBarHeight = 42;
 
 function element(tag, className, parent) {
   const made = document.createElement(tag);
@@ -123,6 +126,8 @@ export class PageWindow {
   #canvas;
   #context;
   #table = null;
+  // The status bar's element and its height in client pixels.
+  #statusBar = null;
   #clientSize = {width: 0, height: 0};
   #hasMenu = false;
   // The pixel ratio the program last read, and whether it has been told
@@ -238,6 +243,8 @@ export class PageWindow {
     bar.setAttribute('role', 'group');
     bar.setAttribute('aria-label', 'Строка состояния');
     bar.style.height = `${height}px`;
+    this.#statusBar = {element: bar, height};
+    this.#place();
     const panels = [];
     return {
       // A panel from `left`, `width` wide (-1: to the right edge), showing
@@ -259,8 +266,10 @@ export class PageWindow {
         read.textContent = spoken;
         panel.replaceChildren(shown, read);
       },
-      remove() {
+      remove: () => {
         bar.remove();
+        this.#statusBar = null;
+        this.#place();
       },
     };
   }
@@ -314,13 +323,17 @@ export class PageWindow {
   #layout() {
     const viewport = viewportSize();
     const {border, captionHeight} = this.#shell;
-    const compact = wantsCompactShell({viewport, client: this.#clientSize, border,
-      coarsePointer: pageScreen.coarse});
-    let menuBarHeight = 0;
-    if (this.#hasMenu) menuBarHeight = compact ? kTouchMenuBarHeight : this.#shell.menuBarHeight;
-    const place = placeWindow({viewport, client: this.#clientSize, border, captionHeight,
-      menuBarHeight});
-    return {...place, compact, menuBarHeight};
+    const client = this.#clientSize;
+    const desktopMenuBar = this.#hasMenu ? this.#shell.menuBarHeight : 0;
+    const desktop = placeWindow({viewport, client, border, captionHeight,
+      menuBarHeight: desktopMenuBar});
+    const compact = wantsCompactShell({coarsePointer: pageScreen.coarse, scale: desktop.scale});
+    if (!compact) return {...desktop, compact, menuBarHeight: desktopMenuBar};
+    const menuBarHeight = this.#hasMenu ? kTouchMenuBarHeight : 0;
+    const statusBar = this.#statusBar &&
+        {height: this.#statusBar.height, readableHeight: kReadableStatusBarHeight};
+    const place = placeWindow({viewport, client, border, captionHeight, menuBarHeight, statusBar});
+    return {...place, compact, menuBarHeight, statusBar};
   }
 
   // Places a shown window; a hidden one is placed when it is shown. The
@@ -340,6 +353,7 @@ export class PageWindow {
     this.#caption.hidden = !layout.caption;
     this.#tableArea.style.width = `${this.#clientSize.width * layout.scale}px`;
     this.#tableArea.style.height = `${this.#clientSize.height * layout.scale}px`;
+    this.#placeStatusBar(layout);
     this.#client.style.transform = layout.scale < 1 ? `scale(${layout.scale})` : '';
     this.#fitCanvas(layout);
     if (this.#ratioRead && !this.#ratioNews && this.#ratio() !== this.#ratioRead) {
@@ -348,6 +362,25 @@ export class PageWindow {
         if (this.#ratioNews) this.#events.screenChanged();
       });
     }
+  }
+
+  // The status bar lies over the bottom of the client area, scaled with
+  // the table, or in a compact shell below the table at a size to read,
+  // over the client area's bottom, which the table area cuts off.
+  #placeStatusBar(layout) {
+    if (!this.#statusBar) return;
+    const {element: bar, height} = this.#statusBar;
+    if (!layout.statusBar) {
+      if (bar.parentElement !== this.#client) this.#client.append(bar);
+      bar.style.top = '';
+      bar.style.height = `${height}px`;
+      return;
+    }
+    if (bar.parentElement !== this.#tableArea) this.#tableArea.append(bar);
+    const tableHeight = (this.#clientSize.height - height) * layout.scale;
+    bar.style.top = `${tableHeight}px`;
+    bar.style.height = `${layout.statusBar.readableHeight}px`;
+    this.#tableArea.style.height = `${tableHeight + layout.statusBar.readableHeight}px`;
   }
 
   // Lays the canvas's device pixels one to one on the screen's: its
