@@ -100,7 +100,7 @@ async function load(page, url) {
             ? resolve({
                 painted: window.paintedAt,
                 wasm: arrived("orlena.wasm"),
-                sheet: arrived("cards.png"),
+                sheet: arrived("cards.webp"),
               })
             : setTimeout(check, 10);
         check();

@@ -53,7 +53,7 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromPage(double ratio) {
     const double scale = SheetScaleFor(ratio);
     if (PageSheet(scale) == nullptr) {
         throw Exception(
-            UnreadableSheetMessage(SheetFileName(scale), PageSheetProblem(scale), scale));
+            UnreadableSheetMessage(PageSheetFileName(scale), PageSheetProblem(scale), scale));
     }
     std::unique_ptr<Native> sheet(new Native());
     sheet->PrepareFor(ratio);

@@ -346,7 +346,7 @@ test("a file the worker cannot keep, the browser's storage full, is still served
       origin: new URL(url).origin,
       quotaSize: 1,
     });
-    const status = await page.evaluate(async () => (await fetch("cards@1.5x.png")).status);
+    const status = await page.evaluate(async () => (await fetch("cards@1.5x.webp")).status);
     assert.equal(status, 200);
     expectNoErrors(page);
   });

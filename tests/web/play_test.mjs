@@ -75,7 +75,7 @@ function sheetRequests(page) {
     performance
       .getEntriesByType("resource")
       .map((entry) => new URL(entry.name).pathname)
-      .filter((name) => /cards(@[\d.]+x)?\.png$/.test(name)),
+      .filter((name) => /cards(@[\d.]+x)?\.(png|webp)$/.test(name)),
   );
 }
 
@@ -86,14 +86,14 @@ function sheetRequests(page) {
 // a canvas. The page fetches that one sheet only.
 const kDrawn = true;
 for (const { ratio, fetched, drawn = false, decoder = true } of [
-  { ratio: 1, fetched: "cards.png", drawn: kDrawn },
-  { ratio: 1.25, fetched: "cards@1.25x.png", drawn: kDrawn },
-  { ratio: 1.5, fetched: "cards@1.5x.png", drawn: kDrawn },
-  { ratio: 1.75, fetched: "cards@1.75x.png", drawn: kDrawn },
-  { ratio: 2, fetched: "cards@2x.png", drawn: kDrawn },
-  { ratio: 1.1, fetched: "cards@1.25x.png" },
-  { ratio: 3, fetched: "cards@2x.png" },
-  { ratio: 1, fetched: "cards.png", drawn: kDrawn, decoder: false },
+  { ratio: 1, fetched: "cards.webp", drawn: kDrawn },
+  { ratio: 1.25, fetched: "cards@1.25x.webp", drawn: kDrawn },
+  { ratio: 1.5, fetched: "cards@1.5x.webp", drawn: kDrawn },
+  { ratio: 1.75, fetched: "cards@1.75x.webp", drawn: kDrawn },
+  { ratio: 2, fetched: "cards@2x.webp", drawn: kDrawn },
+  { ratio: 1.1, fetched: "cards@1.25x.webp" },
+  { ratio: 3, fetched: "cards@2x.webp" },
+  { ratio: 1, fetched: "cards.webp", drawn: kDrawn, decoder: false },
 ]) {
   const how = decoder ? "" : " without an image decoder";
   test(`at pixel ratio ${ratio} the first deal comes from ${fetched} alone${how}`, async () => {
@@ -139,7 +139,7 @@ test("a change of the pixel ratio while playing brings the cards of the new rati
       `the cards of the sheet drawn at ${ratio}`,
     );
   }
-  assert.deepEqual(await sheetRequests(page), ["/cards.png", "/cards@1.5x.png", "/cards@1.25x.png"]);
+  assert.deepEqual(await sheetRequests(page), ["/cards.webp", "/cards@1.5x.webp", "/cards@1.25x.webp"]);
   expectNoErrors(page);
   await page.close();
 });
@@ -151,7 +151,7 @@ test("a card sheet that could not be fetched is fetched again when the ratio ask
   let refused = 0;
   await page.setRequestInterception(true);
   page.on("request", (request) => {
-    if (request.url().endsWith("/cards@1.5x.png") && refused === 0) {
+    if (request.url().endsWith("/cards@1.5x.webp") && refused === 0) {
       refused += 1;
       request.respond({ status: 503, body: "" });
     } else {
@@ -265,7 +265,7 @@ const spoiltSheets = [
   ["missing", (request) => request.respond({ status: 404, body: "not found" }), /\(HTTP 404/],
   [
     "not a picture",
-    (request) => request.respond({ status: 200, contentType: "image/png", body: "not a PNG" }),
+    (request) => request.respond({ status: 200, contentType: "image/webp", body: "not a WebP" }),
     /\(.+\); expected a picture of \d+ x \d+ pixels\./,
   ],
 ];
@@ -279,12 +279,12 @@ for (const [what, answer, reason] of spoiltSheets) {
     await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
     await page.setRequestInterception(true);
     page.on("request", (request) =>
-      request.url().endsWith("/cards.png") ? answer(request) : request.continue(),
+      request.url().endsWith("/cards.webp") ? answer(request) : request.continue(),
     );
     await page.goto(site.server.url, { waitUntil: "domcontentloaded" });
     const dialog = await openDialog(page);
     assert.equal(dialog.name, kTitle);
-    assert.match(dialog.text, /Cannot read the card images from "cards\.png" /);
+    assert.match(dialog.text, /Cannot read the card images from "cards\.webp" /);
     assert.match(dialog.text, reason);
     const shown = () => page.$$eval(".window", (windows) => windows.some((w) => !w.hidden));
     assert.equal(await shown(), false, "a window was shown without its cards");
