@@ -1,7 +1,7 @@
 // Numbers of the web build, for the notes of a release, not a test:
 //  - bytes sent for a first visit (gzip -9 of each file the server answered
-//    with its body) at device pixel ratios 1, 1.25, 1.5 and 2, service worker
-//    included;
+//    with its body) at device pixel ratios 1, 1.25, 1.5, 2 and 3, before the
+//    first deal and in all, service worker included;
 //  - the first painted deal after navigation, median of 9 fresh loads, beside
 //    a page that only paints a green canvas, loaded the same way;
 //  - the script time of a fireworks frame (2,000 sparks, 5 shells) through
@@ -55,6 +55,7 @@ function notePaint() {
 // no service worker yet.
 async function firstVisitBytes(ratio) {
   const requests = [];
+  let beforeDeal = 0;
   const server = await startServer(siteDir, { requests });
   const browser = await launchBrowser();
   try {
@@ -62,6 +63,7 @@ async function firstVisitBytes(ratio) {
     await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
     await page.goto(server.url, { waitUntil: "load" });
     await page.evaluate(() => window.orlena.ready);
+    beforeDeal = requests.length;
     await page.evaluate(() => navigator.serviceWorker.ready);
     // The manifest's icons are fetched when the browser gets round to them.
     await new Promise((resolve) => setTimeout(resolve, 1000));
@@ -70,15 +72,20 @@ async function firstVisitBytes(ratio) {
     await server.close();
   }
   const sent = new Map();
-  for (const { url, status } of requests) {
-    if (status !== 200) continue;
+  let dealBytes = 0;
+  requests.forEach(({ url, status }, index) => {
+    if (status !== 200) return;
     let file = new URL(url, "http://host").pathname.slice(1);
     if (file === "" || file.endsWith("/")) file += "index.html";
     const size = gzipSync(readFileSync(path.join(siteDir, file)), { level: 9 }).length;
     sent.set(file, (sent.get(file) ?? 0) + size);
-  }
+    if (index < beforeDeal) dealBytes += size;
+  });
   const total = [...sent.values()].reduce((sum, size) => sum + size, 0);
-  console.log(`first visit at ratio ${ratio}: ${total} bytes gzip -9 (${(total / 1024).toFixed(1)} KB)`);
+  console.log(
+    `first visit at ratio ${ratio}: ${dealBytes} bytes gzip -9 before the first deal ` +
+      `(${(dealBytes / 1000).toFixed(1)} KB), ${total} bytes in all (${(total / 1000).toFixed(1)} KB)`,
+  );
   for (const [file, size] of [...sent].sort((a, b) => b[1] - a[1])) {
     console.log(`  ${String(size).padStart(7)}  ${file}`);
   }
@@ -218,6 +225,6 @@ async function fireworksFrame() {
   }
 }
 
-for (const ratio of [1, 1.25, 1.5, 2]) await firstVisitBytes(ratio);
+for (const ratio of [1, 1.25, 1.5, 2, 3]) await firstVisitBytes(ratio);
 await startUp();
 await fireworksFrame();

@@ -134,6 +134,7 @@ export class PageWindow {
   // of a new one.
   #ratioRead = 0;
   #ratioNews = false;
+  #screenNews = false;
   #frameAsked = false;
   #frameScheduled = false;
   #onVisibility;
@@ -311,9 +312,16 @@ export class PageWindow {
   }
 
   // The screen has changed: the window is placed again, and the program
-  // hears of a new ratio at the next frame.
+  // hears of it at the next frame (its window may take another shape there,
+  // whether or not the ratio is new).
   screenChanged() {
     this.#place();
+    if (this.#screenNews) return;
+    this.#screenNews = true;
+    requestAnimationFrame(() => {
+      this.#screenNews = false;
+      this.#events.screenChanged();
+    });
   }
 
   #ratio() {
@@ -327,7 +335,8 @@ export class PageWindow {
     const desktopMenuBar = this.#hasMenu ? this.#shell.menuBarHeight : 0;
     const desktop = placeWindow({viewport, client, border, captionHeight,
       menuBarHeight: desktopMenuBar});
-    const compact = wantsCompactShell({coarsePointer: pageScreen.coarse, scale: desktop.scale});
+    const compact = wantsCompactShell({coarsePointer: pageScreen.coarse, scale: desktop.scale,
+      client});
     if (!compact) return {...desktop, compact, menuBarHeight: desktopMenuBar};
     const menuBarHeight = this.#hasMenu ? kTouchMenuBarHeight : 0;
     const statusBar = this.#statusBar &&

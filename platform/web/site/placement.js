@@ -35,9 +35,10 @@ export function placeWindow({viewport, client, border, captionHeight, menuBarHei
 }
 
 // Whether the window's shell should be made for fingers and for reading
-// at a distance: on a touch screen's coarse pointer, and wherever the table
-// is drawn smaller than its own size (`scale`, as placeWindow answers it
-// for the desktop's shell).
-export function wantsCompactShell({coarsePointer, scale}) {
-  return coarsePointer || scale < 1;
+// at a distance: on a touch screen's coarse pointer, wherever the table is
+// drawn smaller than its own size (`scale`, as placeWindow answers it for
+// the desktop's shell), and for a client area taller than wide (an upright
+// table, too narrow for the status bar's four panels in a line).
+export function wantsCompactShell({coarsePointer, scale, client}) {
+  return coarsePointer || scale < 1 || client.height > client.width;
 }
