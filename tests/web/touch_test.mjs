@@ -8,6 +8,7 @@ import { test } from "node:test";
 import {
   expectNoErrors,
   kPileClick,
+  kUprightPileClick,
   menuItem,
   openDialog,
   openGame,
@@ -50,7 +51,10 @@ for (const viewport of phones) {
       const box = await tableBox(page);
       assert.ok(box.x >= 0 && box.x + box.width <= viewport.width + 0.5, `table at ${box.x}+${box.width}`);
       assert.ok(box.y >= 0 && box.y + box.height <= viewport.height + 0.5, `table at ${box.y}+${box.height}`);
-      assert.ok(Math.abs(box.height / box.width - 444 / 704) < 0.01, `${box.width} x ${box.height}`);
+      // Upright on an upright phone, else the landscape table.
+      const upright = viewport.height > viewport.width;
+      const shape = upright ? 646 / 476 : 444 / 704;
+      assert.ok(Math.abs(box.height / box.width - shape) < 0.01, `${box.width} x ${box.height}`);
       const pageSize = await page.evaluate(() => [
         document.documentElement.scrollWidth,
         document.documentElement.scrollHeight,
@@ -58,7 +62,8 @@ for (const viewport of phones) {
       assert.deepEqual(pageSize, [viewport.width, viewport.height], "the page does not scroll");
       expectTouchable(await shownItems(page), "on the bar");
 
-      await tapTable(page, kPileClick.x, kPileClick.y);
+      const pile = upright ? kUprightPileClick : kPileClick;
+      await tapTable(page, pile.x, pile.y);
       await waitForStatus(page, 0, " Карт в колоде: 32");
 
       for (const name of ["Настройки", "Смена рубашки"]) await (await menuItem(page, name)).tap();
@@ -139,10 +144,13 @@ test("a pinch that starts outside the table may zoom the page", async () => {
 function windowPlace(page) {
   return page.evaluate(() => {
     const { left, top, right, bottom } = document.querySelector(".window").getBoundingClientRect();
-    const client = document.querySelector(".client").getBoundingClientRect();
+    const area = document.querySelector(".client");
+    const client = area.getBoundingClientRect();
+    // The program's client width: a landscape table's 704, an upright one's 476.
+    const clientWidth = parseFloat(area.style.width);
     const canvas = document.querySelector("canvas#table");
     const shown = canvas.getBoundingClientRect();
-    const ratio = devicePixelRatio * (client.width / 704);
+    const ratio = devicePixelRatio * (client.width / clientWidth);
     return {
       left,
       top,
@@ -151,18 +159,19 @@ function windowPlace(page) {
       width: innerWidth,
       height: innerHeight,
       zoom: visualViewport.scale,
-      card: (client.width * 71) / 704,
+      card: (client.width * 71) / clientWidth,
+      upright: clientWidth < 704,
       // The status bar's text as it is drawn, with the scale of the table
       // where it lies on the table.
       status: (() => {
         const bar = document.querySelector(".status-bar");
         const font = parseFloat(getComputedStyle(bar).fontSize);
-        return bar.parentElement.classList.contains("client") ? (font * client.width) / 704 : font;
+        return bar.parentElement.classList.contains("client") ? (font * client.width) / clientWidth : font;
       })(),
       // The canvas shows a picture composed for the window's ratio, its
       // pixels one to one on the screen's.
       oneToOne:
-        canvas.width === Math.round(704 * ratio) &&
+        canvas.width === Math.round(clientWidth * ratio) &&
         Math.abs(shown.width * devicePixelRatio - canvas.width) < 0.05 &&
         Math.abs(shown.height * devicePixelRatio - canvas.height) < 0.05,
     };
@@ -200,7 +209,9 @@ for (const device of devices) {
           page,
           async () => {
             const shown = await windowPlace(page);
-            return shown.width === viewport.width && onScreen(shown) && shown;
+            // The table stands as the screen does.
+            const upright = viewport.height > viewport.width;
+            return shown.width === viewport.width && shown.upright === upright && onScreen(shown) && shown;
           },
           `the window inside the ${turn} viewport`,
         );
@@ -214,7 +225,8 @@ for (const device of devices) {
             `${place.left},${place.top} to ${place.right.toFixed(1)},${place.bottom.toFixed(1)}, ` +
             `card ${place.card.toFixed(1)} CSS px wide, status text ${place.status.toFixed(1)} CSS px`,
         );
-        await tapTable(page, kPileClick.x, kPileClick.y);
+        const pile = turn === "portrait" ? kUprightPileClick : kPileClick;
+        await tapTable(page, pile.x, pile.y);
         deck -= 1;
         await waitForStatus(page, 0, ` Карт в колоде: ${deck}`);
       }
@@ -247,7 +259,12 @@ for (const { viewport, touch, readable } of [
         return {
           font: parseFloat(getComputedStyle(element).fontSize),
           onTable: element.parentElement.classList.contains("client"),
-          belowTable: element.getBoundingClientRect().top >= canvas.top + (canvas.height * 425) / 444 - 0.5,
+          belowTable: (() => {
+            const client = document.querySelector(".client");
+            const height = parseFloat(client.style.height);
+            const scale = canvas.height / height;
+            return element.getBoundingClientRect().top >= canvas.top + (height - 19) * scale - 0.5;
+          })(),
           bottom,
           cut: panels.filter((panel) => panel.scrollWidth > panel.clientWidth).map((panel) => panel.textContent),
         };
