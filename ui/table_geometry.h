@@ -47,9 +47,13 @@ struct TableGeometry {
     TRect deckRect;
 };
 
-inline constexpr TableGeometry kLandscapeTable{
-    TableLayout::Landscape, kClientWidth, kClientHeight, kCardsPerGridRow, kPileLeft, kPileTop,
-    kDeckRect};
+inline constexpr TableGeometry kLandscapeTable{TableLayout::Landscape,
+                                               kClientWidth,
+                                               kClientHeight,
+                                               kCardsPerGridRow,
+                                               kPileLeft,
+                                               kPileTop,
+                                               kDeckRect};
 
 namespace table_geometry_detail {
 // How the landscape table's pile, deck rectangle and right and bottom

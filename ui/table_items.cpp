@@ -26,8 +26,8 @@ int TableItemCount(std::size_t rowCards, std::size_t deckCards) {
 TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards,
                  const TableGeometry& table) {
     if (!IsPileItem(item, rowCards)) {
-        return TRect{CardLeft(item, table), CardTop(item, table), CardLeft(item, table) + kCardWidth,
-                     CardTop(item, table) + kCardHeight};
+        return TRect{CardLeft(item, table), CardTop(item, table),
+                     CardLeft(item, table) + kCardWidth, CardTop(item, table) + kCardHeight};
     }
     const int top = CardCountOf(deckCards) - 1;
     return TRect{PileLeft(0, table), PileTop(0, table), PileLeft(top, table) + kCardWidth,

@@ -24,8 +24,7 @@ void TForm1::FormKeyDown(TKey Key) {
     if (cueAppeared) SetKeyboardCues(true);
     const int item = Focus.Item(table, deck.size());
     const bool acts = Key == TKey::Enter || Key == TKey::Space;
-    const int next =
-        acts ? item : ItemAfterKey(Key, item, table.size(), !deck.empty(), Geometry());
+    const int next = acts ? item : ItemAfterKey(Key, item, table.size(), !deck.empty(), Geometry());
     if (next != item) {
         Focus.SetItem(next, table, deck.size());
         ShowTableToScreenReaders();
