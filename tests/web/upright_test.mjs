@@ -44,7 +44,8 @@ test("a won game played by taps on the upright table ends in the victory", async
       const shown = [...document.querySelectorAll(".client-label")].find((each) => !each.hidden);
       const table = document.querySelector(".client").getBoundingClientRect();
       const box = shown?.getBoundingClientRect();
-      return box && { inside: box.left >= table.left && box.right <= table.right + 0.5, text: shown.textContent };
+      const inside = box && box.left >= table.left && box.right <= table.right + 0.5;
+      return box && { inside, text: shown.textContent };
     });
     assert.deepEqual(label, { inside: true, text: "ПОБЕДА !!!" }, "the victory label across the table");
     expectNoErrors(page);
@@ -75,12 +76,16 @@ test("screen readers find the upright grid, and a turn of the phone keeps the ga
   await withBrowser(async (browser, url) => {
     const page = await openUpright(browser, url, won.seconds);
     const grid = () =>
-      page.$eval('[role="grid"]', (shown) => [shown.getAttribute("aria-rowcount"), shown.getAttribute("aria-colcount")]);
+      page.$eval('[role="grid"]', (shown) => [
+        shown.getAttribute("aria-rowcount"),
+        shown.getAttribute("aria-colcount"),
+      ]);
     // Three cards in grid row 0, the pile at the grid's last place.
     assert.deepEqual(await grid(), ["6", "6"]);
     for (const click of won.clicks.slice(0, 8)) await playUprightTap(page, click);
     const before = await statusTexts(page);
-    await page.setViewport({ ...kPhone, width: kPhone.height, height: kPhone.width, hasTouch: true, isMobile: true, isLandscape: true });
+    const turned = { ...kPhone, width: kPhone.height, height: kPhone.width };
+    await page.setViewport({ ...turned, hasTouch: true, isMobile: true, isLandscape: true });
     await waitUntil(page, async () => (await grid())[1] === "9", "the landscape grid after the turn");
     assert.deepEqual(await statusTexts(page), before, "the game after the turn");
     await page.setViewport({ ...kPhone, hasTouch: true, isMobile: true });
