@@ -3,9 +3,11 @@
 #
 #   index.html, orlena.css, *.js       the page and its modules (platform/web/site)
 #   orlena.js, orlena.wasm             the program
-#   cards.png, cards@1.25x.png, ...    the card sheets at 100 to 200 %, of
+#   cards.webp, cards@1.25x.webp, ...  the card sheets at 100 to 200 %, of
 #                                      which a page fetches the one for its
-#                                      screen
+#                                      screen: the PNG sheets of resources/
+#                                      as lossless WebP, the same pixels in
+#                                      about a third of the bytes
 #
 # and whatever else platform/web/site holds (the service worker, the app
 # manifest, the icons, the rules page made from resources/help).
@@ -33,9 +35,24 @@ target_link_options(orlena PRIVATE "-sASYNCIFY_REMOVE=@${asyncify_remove}")
 set_property(TARGET orlena APPEND PROPERTY LINK_DEPENDS ${asyncify_remove})
 
 set(site_sources ${PROJECT_SOURCE_DIR}/platform/web/site)
+find_program(ORLENA_CWEBP cwebp)
+if(NOT ORLENA_CWEBP)
+  message(FATAL_ERROR "cwebp not found: run scripts/install-deps.sh web")
+endif()
 set(card_sheets)
-foreach(name cards.png cards@1.25x.png cards@1.5x.png cards@1.75x.png cards@2x.png)
-  list(APPEND card_sheets ${PROJECT_SOURCE_DIR}/resources/${name})
+foreach(name cards cards@1.25x cards@1.5x cards@1.75x cards@2x)
+  set(sheet ${CMAKE_BINARY_DIR}/card_sheets/${name}.webp)
+  # -exact keeps every pixel as it is; no metadata, so the bytes depend on
+  # the pixels alone.
+  add_custom_command(
+    OUTPUT ${sheet}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/card_sheets
+    COMMAND ${ORLENA_CWEBP} -quiet -lossless -z 9 -exact -metadata none
+            ${PROJECT_SOURCE_DIR}/resources/${name}.png -o ${sheet}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/${name}.png
+    COMMENT "Card sheet ${name}.webp"
+    VERBATIM)
+  list(APPEND card_sheets ${sheet})
 endforeach()
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${ORLENA_SITE_DIR}
@@ -43,6 +60,6 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:orlena> $<TARGET_FILE_DIR:orlena>/orlena.wasm
           ${card_sheets} ${ORLENA_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DSITE_DIR=${ORLENA_SITE_DIR} -P ${PROJECT_SOURCE_DIR}/tools/web/finish_site.cmake
-  DEPENDS orlena
+  DEPENDS orlena ${card_sheets}
   COMMENT "Putting the site together in ${ORLENA_SITE_DIR}"
   VERBATIM)

@@ -11,6 +11,16 @@ bool SameIdsInOrder(const std::vector<TAccessibleItem>& a, const std::vector<TAc
         [](const TAccessibleItem& x, const TAccessibleItem& y) { return x.id == y.id; });
 }
 
+// The same items in the same places: their bounds and grid places (a
+// table laid out anew moves them all).
+bool SamePlaces(const std::vector<TAccessibleItem>& a, const std::vector<TAccessibleItem>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TAccessibleItem& x, const TAccessibleItem& y) {
+                          return x.bounds == y.bounds && x.gridRow == y.gridRow &&
+                                 x.gridColumn == y.gridColumn;
+                      });
+}
+
 int FocusedId(const std::vector<TAccessibleItem>& items, int focused) {
     return focused >= 0 ? items[static_cast<std::size_t>(focused)].id : -1;
 }
@@ -23,7 +33,7 @@ void TAccessibleTable::SetItems(std::vector<TAccessibleItem> items, int focused)
     const int focusedIdBefore = FocusedId(before, focused_);
     focused_ = focused;
 
-    if (!SameIdsInOrder(before, items_)) ItemsChanged();
+    if (!SameIdsInOrder(before, items_) || !SamePlaces(before, items_)) ItemsChanged();
     for (std::size_t index = 0; index < items_.size(); ++index) {
         const auto same = std::find_if(before.begin(), before.end(), [&](const TAccessibleItem& b) {
             return b.id == items_[index].id;

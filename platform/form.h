@@ -107,6 +107,9 @@ public:
     // when a box or a menu of the window closes.
     std::function<void(TKey key)> OnKeyDown;
     std::function<void()> OnDestroy;
+    // The screen the window is shown on has changed: a page's viewport
+    // resized or turned. Desktop windows never hear it.
+    std::function<void()> OnScreenChange;
 
     // The window system's window behind the form, defined by the backend:
     // the layer's controls live on it, and the backend's tests look into it.

@@ -12,6 +12,11 @@ int DesktopHeight();
 // minimum; the victory's fireworks then stand still.
 bool PrefersReducedMotion();
 
+// Whether the screen stands upright for the window's content: a page whose
+// viewport is taller than wide (a phone held upright). A desktop's window
+// keeps its own shape on any display: false there.
+bool ScreenIsUpright();
+
 // Where a window of `windowExtent` starts when centred on a desktop of
 // `desktopExtent` along one axis; a window larger than the desktop starts at 0.
 constexpr int DesktopCenterOffset(int desktopExtent, int windowExtent) {

@@ -29,11 +29,12 @@ windows_packages=(
   cmake make fp-utils g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libstb-dev nsis zip
 )
 # The web build (scripts/web.sh): Debian's emscripten with binaryen and node,
-# stb_image for the card sheet, GoogleTest's sources for the suites under
-# node, python3 to serve the site, and Chromium that plays it in the tests.
-# DejaVu Sans is the page's font where Tahoma is missing, named here so that
-# every machine has it, not only those where it came with fontconfig.
-web_packages=(cmake make emscripten binaryen nodejs libstb-dev googletest python3 chromium
+# stb_image for the card sheet, webp's cwebp for the site's lossless sheets,
+# GoogleTest's sources for the suites under node, python3 to serve the site,
+# and Chromium that plays it in the tests. DejaVu Sans is the page's font
+# where Tahoma is missing, named here so that every machine has it, not only
+# those where it came with fontconfig.
+web_packages=(cmake make emscripten binaryen nodejs libstb-dev webp googletest python3 chromium
               fonts-dejavu-core)
 # The double build of scripts/reproducible.sh: every build above, libfaketime
 # to run the second build at another time, and diffoscope to show what

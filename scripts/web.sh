@@ -48,6 +48,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".js": "text/javascript",
         ".webmanifest": "application/manifest+json",
+        ".webp": "image/webp",
     }
 
 

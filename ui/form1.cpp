@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "fireworks/fireworks_config.h"
 #include "fireworks/victory_timings.h"
 #include "game/card.h"
 #include "game/random.h"
@@ -32,6 +33,7 @@ TForm1::TForm1(TApplication& owner) : TForm(owner) {
     SetBack(kStartCardBack);
     SetClientWidth(kClientWidth);
     SetClientHeight(kClientHeight);
+    FormScreenChange();
     SetMenuCaptions();
     CenterOnScreen();
     NewGame(*this);
@@ -81,6 +83,7 @@ void TForm1::ConnectHandlers() {
     AccessibleTable.OnActivate = [this](int item) { AccessibleTableActivate(item); };
     AccessibleTable.OnFocusRequest = [this](int item) { AccessibleTableFocusRequest(item); };
     OnDestroy = [this] { FormDestroy(); };
+    OnScreenChange = [this] { FormScreenChange(); };
     mnu_New_Game.OnClick = [this] { mnu_New_GameClick(); };
     mnu_Exit.OnClick = [this] { mnu_ExitClick(); };
     mnuShirt1.OnClick = [this] { mnuShirt1Click(); };
@@ -100,7 +103,8 @@ void TForm1::ConnectHandlers() {
 // The outer height is read while the client area still has the layout's
 // size, so that the shells start below the bottom of the final client area.
 void TForm1::PrepareFireworks() {
-    ::PrepareFireworks(Fireworks, Height());
+    landscapeLaunchHeight_ = Height();
+    ::PrepareFireworks(Fireworks, landscapeLaunchHeight_);
 }
 
 std::array<TMenuItem*, kBackCount> TForm1::CardBackItems() {
@@ -125,6 +129,24 @@ void TForm1::SetMenuCaptions() {
 void TForm1::CenterOnScreen() {
     SetTop(CenteredOrigin(ScreenHeight(), Height()));
     SetLeft(CenteredOrigin(ScreenWidth(), Width()));
+}
+
+void TForm1::FormScreenChange() {
+    const TableLayout layout = TableLayoutFor(ScreenIsUpright());
+    if (layout == tableLayout_) return;
+    tableLayout_ = layout;
+    const bool upright = layout == TableLayout::Portrait;
+    SetClientWidth(Geometry().clientWidth);
+    SetClientHeight(Geometry().clientHeight);
+    Win_lbl.SetBounds(upright ? kPortraitWinLabelLeft : kWinLabelLeft,
+                      upright ? kPortraitWinLabelTop : kWinLabelTop, kWinLabelWidth,
+                      kWinLabelHeight);
+    // The shells start below the bottom of the table they now cross.
+    const TFireworksConfig config =
+        FireworksConfiguration(upright ? Height() : landscapeLaunchHeight_);
+    Fireworks.Setup(config.sparkRanges, config.shellRanges);
+    ShowTableToScreenReaders();
+    Repaint();
 }
 
 void TForm1::SetBack(int n) {

@@ -19,6 +19,7 @@
 #include "platform/status_bar.h"
 #include "platform/timer.h"
 #include "ui/table_focus.h"
+#include "ui/table_geometry.h"
 
 class TApplication;
 
@@ -63,6 +64,14 @@ public:
     // Selects card back n (1..7): its menu item alone is checked and the
     // deck shows it at once.
     void SetBack(int n);
+
+    // The table's layout and its geometry, as the screen asks for it (an
+    // upright table on an upright screen, else the landscape one).
+    TableLayout Layout() const { return tableLayout_; }
+    const TableGeometry& Geometry() const { return GeometryOf(tableLayout_); }
+    // The screen has changed: the table takes the layout it asks for, and
+    // the game goes on in it.
+    void FormScreenChange();
 
     // The table view.
     void FormPaint();
@@ -139,6 +148,9 @@ private:
     void CenterOnScreen();
 
     TVictorySequence Victory{*this, Fireworks};
+    TableLayout tableLayout_ = TableLayout::Landscape;
+    // Where the shells of a landscape table start (see PrepareFireworks).
+    int landscapeLaunchHeight_ = 0;
     // The keyboard's focus on the table and its cue.
     TableFocus Focus;
 };

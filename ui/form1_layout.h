@@ -21,6 +21,10 @@ inline constexpr int kWinLabelTop = 16;
 inline constexpr int kWinLabelWidth = 357;
 inline constexpr int kWinLabelHeight = 75;
 inline const TFont kWinLabelFont{"Arial", 64, true, clYellow};
+// On an upright table: centred across it, over the middle grid rows, which
+// a won row leaves empty.
+inline constexpr int kPortraitWinLabelLeft = 59;
+inline constexpr int kPortraitWinLabelTop = 260;
 
 // The card back of a fresh start.
 inline constexpr int kStartCardBack = 6;

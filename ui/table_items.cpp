@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ui/card_names.h"
-#include "ui/table_geometry.h"
 
 namespace {
 
@@ -24,37 +23,41 @@ int TableItemCount(std::size_t rowCards, std::size_t deckCards) {
     return CardCountOf(rowCards) + (deckCards > 0 ? 1 : 0);
 }
 
-TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards) {
+TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards,
+                 const TableGeometry& table) {
     if (!IsPileItem(item, rowCards)) {
-        return TRect{CardLeft(item), CardTop(item), CardLeft(item) + kCardWidth,
-                     CardTop(item) + kCardHeight};
+        return TRect{CardLeft(item, table), CardTop(item, table),
+                     CardLeft(item, table) + kCardWidth, CardTop(item, table) + kCardHeight};
     }
     const int top = CardCountOf(deckCards) - 1;
-    return TRect{PileLeft(0), PileTop(0), PileLeft(top) + kCardWidth, PileTop(top) + kCardHeight};
+    return TRect{PileLeft(0, table), PileTop(0, table), PileLeft(top, table) + kCardWidth,
+                 PileTop(top, table) + kCardHeight};
 }
 
-int ItemGridRow(int item, std::size_t rowCards) {
-    return (IsPileItem(item, rowCards) ? kPileGridPlace : item) / kCardsPerGridRow;
+int ItemGridRow(int item, std::size_t rowCards, const TableGeometry& table) {
+    return (IsPileItem(item, rowCards) ? kPileGridPlace : item) / table.cardsPerGridRow;
 }
 
-int ItemGridColumn(int item, std::size_t rowCards) {
-    return (IsPileItem(item, rowCards) ? kPileGridPlace : item) % kCardsPerGridRow;
+int ItemGridColumn(int item, std::size_t rowCards, const TableGeometry& table) {
+    return (IsPileItem(item, rowCards) ? kPileGridPlace : item) % table.cardsPerGridRow;
 }
 
-ClientPoint ItemCentre(int item, std::size_t rowCards, std::size_t deckCards) {
-    const TRect bounds = ItemBounds(item, rowCards, deckCards);
+ClientPoint ItemCentre(int item, std::size_t rowCards, std::size_t deckCards,
+                       const TableGeometry& table) {
+    const TRect bounds = ItemBounds(item, rowCards, deckCards, table);
     return ClientPoint{(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2};
 }
 
-int ItemAt(int x, int y, std::size_t rowCards, std::size_t deckCards) {
-    if (PointInRect(kDeckRect, x, y)) return deckCards > 0 ? CardCountOf(rowCards) : -1;
+int ItemAt(int x, int y, std::size_t rowCards, std::size_t deckCards, const TableGeometry& table) {
+    if (PointInRect(table.deckRect, x, y)) return deckCards > 0 ? CardCountOf(rowCards) : -1;
     for (int i = 0; i < CardCountOf(rowCards); ++i) {
-        if (PointInRect(CardRect(i), x, y)) return i;
+        if (PointInRect(CardRect(i, table), x, y)) return i;
     }
     return -1;
 }
 
-std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::size_t deckCards) {
+std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::size_t deckCards,
+                                             const TableGeometry& table) {
     std::vector<TAccessibleItem> items;
     const int count = TableItemCount(row.size(), deckCards);
     items.reserve(static_cast<std::size_t>(count));
@@ -71,16 +74,17 @@ std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::
                               std::to_string(row.size());
             accessible.role = TAccessibleRole::ListItem;
         }
-        accessible.bounds = ItemBounds(item, row.size(), deckCards);
-        accessible.gridRow = ItemGridRow(item, row.size());
-        accessible.gridColumn = ItemGridColumn(item, row.size());
+        accessible.bounds = ItemBounds(item, row.size(), deckCards, table);
+        accessible.gridRow = ItemGridRow(item, row.size(), table);
+        accessible.gridColumn = ItemGridColumn(item, row.size(), table);
         items.push_back(std::move(accessible));
     }
     return items;
 }
 
-TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards) {
-    const TRect bounds = ItemBounds(item, rowCards, deckCards);
+TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards,
+                    const TableGeometry& table) {
+    const TRect bounds = ItemBounds(item, rowCards, deckCards, table);
     return TRect{bounds.Right - kCardWidth, bounds.Bottom - kCardHeight, bounds.Right,
                  bounds.Bottom};
 }

@@ -7,6 +7,7 @@
 #include "game/card.h"
 #include "platform/accessible_item.h"
 #include "platform/rect.h"
+#include "ui/table_geometry.h"
 
 // The items a keyboard and a screen reader find on the table: the cards of
 // the row in row order, then the pile while the deck has cards. Item i < n
@@ -30,27 +31,33 @@ constexpr bool IsPileItem(int item, std::size_t rowCards) {
 
 // Where the item is drawn: a card's image, or the pile from its bottom card's
 // top left corner to its top card's bottom right one.
-TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards);
+TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards,
+                 const TableGeometry& table = kLandscapeTable);
 
-// The item's place in the row's grid of nine cards to a grid row. The pile
-// lies where the grid's last place, that of card 35, would be.
-int ItemGridRow(int item, std::size_t rowCards);
-int ItemGridColumn(int item, std::size_t rowCards);
+// The item's place in the row's grid of the layout's cards to a grid row
+// (nine across a landscape table). The pile lies where the grid's last
+// place, that of card 35, would be.
+int ItemGridRow(int item, std::size_t rowCards, const TableGeometry& table = kLandscapeTable);
+int ItemGridColumn(int item, std::size_t rowCards, const TableGeometry& table = kLandscapeTable);
 
 // The middle of the item's bounds: a left release there acts on the item.
-ClientPoint ItemCentre(int item, std::size_t rowCards, std::size_t deckCards);
+ClientPoint ItemCentre(int item, std::size_t rowCards, std::size_t deckCards,
+                       const TableGeometry& table = kLandscapeTable);
 
 // The item that a left release at (x, y) lands on, or -1: the pile where the
 // release draws from the deck, else the first card whose rectangle holds the
 // point, as the table view finds them.
-int ItemAt(int x, int y, std::size_t rowCards, std::size_t deckCards);
+int ItemAt(int x, int y, std::size_t rowCards, std::size_t deckCards,
+           const TableGeometry& table = kLandscapeTable);
 
 // The items with their names ("дама бубён, 7 из 20", "колода, 15 карт"),
 // roles, places and ids.
-std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::size_t deckCards);
+std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::size_t deckCards,
+                                             const TableGeometry& table = kLandscapeTable);
 
 // The card the focus cue goes around: the item's card, or the pile's top card.
-TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards);
+TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards,
+                    const TableGeometry& table = kLandscapeTable);
 
 // The focus cue: a two-pixel frame one pixel off the card's edge, inside the
 // gap between cards, as four bars (top, bottom, left, right) to fill.

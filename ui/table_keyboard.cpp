@@ -24,7 +24,7 @@ void TForm1::FormKeyDown(TKey Key) {
     if (cueAppeared) SetKeyboardCues(true);
     const int item = Focus.Item(table, deck.size());
     const bool acts = Key == TKey::Enter || Key == TKey::Space;
-    const int next = acts ? item : ItemAfterKey(Key, item, table.size(), !deck.empty());
+    const int next = acts ? item : ItemAfterKey(Key, item, table.size(), !deck.empty(), Geometry());
     if (next != item) {
         Focus.SetItem(next, table, deck.size());
         ShowTableToScreenReaders();
@@ -53,7 +53,7 @@ void TForm1::AccessibleTableFocusRequest(int Item) {
 
 void TForm1::ActivateItem(int item) {
     Focus.SetItem(item, table, deck.size());
-    const ClientPoint centre = ItemCentre(item, table.size(), deck.size());
+    const ClientPoint centre = ItemCentre(item, table.size(), deck.size(), Geometry());
     PlayerAction([&] { HandleClick(TMouseButton::mbLeft, centre.x, centre.y); }, true);
 }
 
@@ -73,7 +73,8 @@ void TForm1::PlayerAction(const std::function<void()>& action, bool onItem) {
 
 void TForm1::ShowTableToScreenReaders() {
     Focus.Settle(table, deck.size());
-    AccessibleTable.SetItems(AccessibleItems(table, deck.size()), Focus.Item(table, deck.size()));
+    AccessibleTable.SetItems(AccessibleItems(table, deck.size(), Geometry()),
+                             Focus.Item(table, deck.size()));
 }
 
 void TForm1::PaintFocusCue() {
@@ -81,7 +82,8 @@ void TForm1::PaintFocusCue() {
     if (item < 0) return;
     const TColor brush = Canvas().BrushColor();
     Canvas().SetBrushColor(kFocusCueColor);
-    for (const TRect& bar : FocusCueBars(CueCardBounds(item, table.size(), deck.size()))) {
+    for (const TRect& bar :
+         FocusCueBars(CueCardBounds(item, table.size(), deck.size(), Geometry()))) {
         Canvas().FillRect(bar);
     }
     Canvas().SetBrushColor(brush);

@@ -3,15 +3,18 @@
 #include <cstddef>
 
 #include "platform/key.h"
+#include "ui/table_geometry.h"
 
 // Where a key moves the focus on the table (items as in table_items.h), from
 // `item` on a table of `rowCards` cards with the pile or without it:
 // - Left and Right: the previous and the next item in row order, the pile
 //   after the last card; the ends stop, with no wrap-around.
-// - Up and Down: the item one grid row up or down in the same column, or the
+// - Up and Down: the item one grid row of the layout up or down in the same
+//   column (a portrait table's grid rows are shorter), or the
 //   nearest one in that grid row when the column is empty there (the one to
 //   the left on a tie). Grid rows without items are passed over; with none
 //   left in that direction the focus stays.
 // - Home: the first card. End: the pile, or the last card without it.
 // - Enter and Space act on the item and leave the focus where it is.
-int ItemAfterKey(TKey key, int item, std::size_t rowCards, bool hasPile);
+int ItemAfterKey(TKey key, int item, std::size_t rowCards, bool hasPile,
+                 const TableGeometry& table = kLandscapeTable);

@@ -15,18 +15,20 @@ void TForm1::FormPaint() {
 void TForm1::PaintTable() {
     const int rowCount = static_cast<int>(table.size());
     for (int i = 0; i < rowCount; ++i) {
-        Canvas().Draw(CardLeft(i), CardTop(i), ImageList, CardImageIndex(table[i]));
+        Canvas().Draw(CardLeft(i, Geometry()), CardTop(i, Geometry()), ImageList,
+                      CardImageIndex(table[i]));
     }
     const int pileCount = static_cast<int>(deck.size());
     for (int j = 0; j < pileCount; ++j)
-        Canvas().Draw(PileLeft(j), PileTop(j), ImageList, backImage);
+        Canvas().Draw(PileLeft(j, Geometry()), PileTop(j, Geometry()), ImageList, backImage);
     if (Focus.CueShown()) PaintFocusCue();
 }
 
 void TForm1::FormMouseUp(TMouseButton Button, int X, int Y) {
     // A left release on a card or on the pile takes the keyboard's focus
     // there; one anywhere else leaves it where it was.
-    const int item = Button == TMouseButton::mbLeft ? ItemAt(X, Y, table.size(), deck.size()) : -1;
+    const int item =
+        Button == TMouseButton::mbLeft ? ItemAt(X, Y, table.size(), deck.size(), Geometry()) : -1;
     if (item >= 0) Focus.SetItem(item, table, deck.size());
     PlayerAction([&] { HandleClick(Button, X, Y); }, item >= 0);
 }
@@ -37,14 +39,14 @@ void TForm1::HandleClick(TMouseButton button, std::int32_t x, std::int32_t y) {
         return;
     }
     // The deck rectangle wins over any card that reaches into it.
-    if (PointInRect(kDeckRect, x, y)) {
+    if (PointInRect(Geometry().deckRect, x, y)) {
         DrawFromDeck(*this);
         return;
     }
     const std::int32_t rowCount = static_cast<std::int32_t>(table.size());
     std::int32_t selectedIndex = -1;
     for (std::int32_t i = 0; i < rowCount; ++i) {
-        if (PointInRect(CardRect(i), x, y)) {
+        if (PointInRect(CardRect(i, Geometry()), x, y)) {
             selectedIndex = i;
             break;
         }

@@ -1,7 +1,8 @@
 // Numbers of the web build, for the notes of a release, not a test:
 //  - bytes sent for a first visit (gzip -9 of each file the server answered
-//    with its body) at device pixel ratios 1, 1.25, 1.5 and 2, service worker
-//    included, and at 1 and 2 from a host that sends no ETag;
+//    with its body) at device pixel ratios 1, 1.25, 1.5, 2 and 3, before the
+//    first deal and in all, service worker included, and at 1 and 2 from a
+//    host that sends no ETag;
 //  - the first painted deal after navigation, median of 9 fresh loads, beside
 //    a page that only paints a green canvas, loaded the same way;
 //  - the script time of a fireworks frame (2,000 sparks, 5 shells) through
@@ -55,6 +56,7 @@ function notePaint() {
 // no service worker yet.
 async function firstVisitBytes(ratio, validators = true) {
   const requests = [];
+  let beforeDeal = 0;
   const server = await startServer(siteDir, { requests, validators });
   const browser = await launchBrowser();
   try {
@@ -62,6 +64,7 @@ async function firstVisitBytes(ratio, validators = true) {
     await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
     await page.goto(server.url, { waitUntil: "load" });
     await page.evaluate(() => window.orlena.ready);
+    beforeDeal = requests.length;
     await page.evaluate(() => navigator.serviceWorker.ready);
     // The manifest's icons are fetched when the browser gets round to them.
     await new Promise((resolve) => setTimeout(resolve, 1000));
@@ -70,16 +73,21 @@ async function firstVisitBytes(ratio, validators = true) {
     await server.close();
   }
   const sent = new Map();
-  for (const { url, status } of requests) {
-    if (status !== 200) continue;
+  let dealBytes = 0;
+  requests.forEach(({ url, status }, index) => {
+    if (status !== 200) return;
     let file = new URL(url, "http://host").pathname.slice(1);
     if (file === "" || file.endsWith("/")) file += "index.html";
     const size = gzipSync(readFileSync(path.join(siteDir, file)), { level: 9 }).length;
     sent.set(file, (sent.get(file) ?? 0) + size);
-  }
+    if (index < beforeDeal) dealBytes += size;
+  });
   const total = [...sent.values()].reduce((sum, size) => sum + size, 0);
   const host = validators ? "" : ", host without ETag";
-  console.log(`first visit at ratio ${ratio}${host}: ${total} bytes gzip -9 (${(total / 1024).toFixed(1)} KB)`);
+  console.log(
+    `first visit at ratio ${ratio}${host}: ${dealBytes} bytes gzip -9 before the first deal ` +
+      `(${(dealBytes / 1000).toFixed(1)} KB), ${total} bytes in all (${(total / 1000).toFixed(1)} KB)`,
+  );
   for (const [file, size] of [...sent].sort((a, b) => b[1] - a[1])) {
     console.log(`  ${String(size).padStart(7)}  ${file}`);
   }
@@ -101,7 +109,7 @@ async function load(page, url) {
             ? resolve({
                 painted: window.paintedAt,
                 wasm: arrived("orlena.wasm"),
-                sheet: arrived("cards.png"),
+                sheet: arrived("cards.webp"),
               })
             : setTimeout(check, 10);
         check();
@@ -219,7 +227,7 @@ async function fireworksFrame() {
   }
 }
 
-for (const ratio of [1, 1.25, 1.5, 2]) await firstVisitBytes(ratio);
+for (const ratio of [1, 1.25, 1.5, 2, 3]) await firstVisitBytes(ratio);
 for (const ratio of [1, 2]) await firstVisitBytes(ratio, false);
 await startUp();
 await fireworksFrame();

@@ -23,3 +23,8 @@ int DesktopHeight() {
 bool PrefersReducedMotion() {
     return false;
 }
+
+// A desktop window keeps its shape on a display turned upright.
+bool ScreenIsUpright() {
+    return false;
+}

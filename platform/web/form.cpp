@@ -53,6 +53,7 @@ void TForm::Native::SizePicture() {
 void TForm::Native::ScreenChanged() {
     if (visible_) SizePicture();
     Invalidate();
+    if (form_.OnScreenChange) RunHandler(form_.OnScreenChange);
 }
 
 void TForm::Native::PageVisibilityChanged(bool visible) {

@@ -57,7 +57,7 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromPage(double ratio) {
     for (const double other : kSheetScales) any = any || Available(other) != nullptr;
     if (!any) {
         throw Exception(
-            UnreadableSheetMessage(SheetFileName(scale), PageSheetProblem(scale), scale));
+            UnreadableSheetMessage(PageSheetFileName(scale), PageSheetProblem(scale), scale));
     }
     std::unique_ptr<Native> sheet(new Native());
     sheet->PrepareFor(ratio);

@@ -82,7 +82,7 @@ void orlena_application_terminate();
 void orlena_application_ended();
 
 // The card sheets the page fetched, each named by its scale in hundredths
-// (100 for cards.png, 125 for cards@1.25x.png, ...). A sheet is handed over
+// (100 for cards.webp, 125 for cards@1.25x.webp, ...). A sheet is handed over
 // once: the page lets go of its copy when the program takes it.
 //
 // The sheet as the browser decoded it, if it did: its size, then its RGBA

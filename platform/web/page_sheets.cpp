@@ -43,14 +43,14 @@ bool TakeFromPage(double scale, Picture& sheet) {
         std::vector<std::uint32_t> rgba(static_cast<std::size_t>(width) *
                                         static_cast<std::size_t>(height));
         orlena_sheet_take_pixels(hundredths, rgba.data());
-        sheet = SheetFromPixels(std::move(rgba), width, height, scale, SheetFileName(scale));
+        sheet = SheetFromPixels(std::move(rgba), width, height, scale, PageSheetFileName(scale));
         return true;
     }
     const int size = orlena_sheet_size(hundredths);
     if (size <= 0) return false;
     std::vector<std::uint8_t> png(static_cast<std::size_t>(size));
     orlena_sheet_take(hundredths, png.data());
-    sheet = SheetFromPng(png, scale, SheetFileName(scale));
+    sheet = SheetFromPng(png, scale, PageSheetFileName(scale));
     return true;
 }
 
@@ -81,6 +81,11 @@ Picture SheetFromPng(const std::vector<std::uint8_t>& png, double scale,
     std::memcpy(rgba.data(), pixels, rgba.size() * sizeof(std::uint32_t));
     stbi_image_free(pixels);
     return SheetFromPixels(std::move(rgba), width, height, scale, source);
+}
+
+std::string PageSheetFileName(double scale) {
+    const std::string png = SheetFileName(scale);
+    return png.substr(0, png.rfind('.')) + ".webp";
 }
 
 const Picture* PageSheet(double scale) {

@@ -12,6 +12,10 @@ Picture SheetFromPixels(std::vector<std::uint32_t> rgba, int width, int height, 
                         const std::string& source);
 Picture SheetFromPng(const std::vector<std::uint8_t>& png, double scale, const std::string& source);
 
+// The site's file of the sheet drawn at `scale`: the desktop's PNG as
+// lossless WebP (cards.webp, cards@1.25x.webp, ...).
+std::string PageSheetFileName(double scale);
+
 // The card sheets the page has fetched, each drawn at one of kSheetScales.
 // A sheet is taken from the page the first time the program needs it (the
 // page then lets go of its copy) and kept here for the rest of the run,

@@ -23,3 +23,8 @@ int DesktopHeight() {
 bool PrefersReducedMotion() {
     return orlena_prefers_reduced_motion() != 0;
 }
+
+// A viewport taller than wide: a phone held upright.
+bool ScreenIsUpright() {
+    return orlena_screen_height() > orlena_screen_width();
+}

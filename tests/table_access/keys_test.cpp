@@ -57,4 +57,26 @@ TEST(TableKeys, MoveTheFocusThroughRowGridAndPile) {
     }
 }
 
+// An upright table: six cards to a grid row, the pile in the last place of
+// grid row 5, column 5. Up and Down move by its grid rows.
+const KeyCase kUprightCases[] = {
+    {"Down keeps the column six places on", 20, true, 4, {Down}, 10},
+    {"Down to a shorter grid row takes its nearest card", 20, true, 15, {Down}, 19},
+    {"Down from the last grid row of cards reaches the pile", 20, true, 19, {Down}, 20},
+    {"Up from the pile takes the card above it", 30, true, 30, {Up}, 29},
+    {"Up keeps the column", 20, true, 19, {Up, Up, Up}, 1},
+    {"A full row: Down into its last place", 36, false, 29, {Down}, 35},
+    {"Left and Right keep the row order", 20, true, 5, {Right, Right, Left}, 6},
+};
+
+TEST(TableKeys, UprightTableMovesByItsOwnGridRows) {
+    for (const KeyCase& c : kUprightCases) {
+        int item = c.from;
+        for (const TKey key : c.keys) {
+            item = ItemAfterKey(key, item, c.rowCards, c.pile, kPortraitTable);
+        }
+        EXPECT_EQ(item, c.to) << c.what;
+    }
+}
+
 }  // namespace

@@ -54,6 +54,44 @@ TEST(TableItems, NameTheCardsWithTheirPlacesAndThePileWithItsCount) {
     EXPECT_EQ(AccessibleItems(row, 0).size(), 20u) << "no pile without a deck";
 }
 
+// An upright table lays the same row out six cards to a grid row: every
+// card and a whole pile lie inside its client area above the status bar,
+// and clicks, screen readers and the pile's rectangle follow the layout.
+TEST(TableItems, UprightTableLaysTheRowOutInSixColumns) {
+    const TableGeometry& upright = kPortraitTable;
+    EXPECT_EQ(GeometryOf(TableLayoutFor(true)).layout, TableLayout::Portrait);
+    EXPECT_EQ(GeometryOf(TableLayoutFor(false)).clientWidth, kClientWidth);
+    constexpr int kStatusBarHeight = 19;
+    const TRect inside{0, 0, upright.clientWidth - 1, upright.clientHeight - kStatusBarHeight - 1};
+    const auto within = [&](const TRect& r) {
+        return PointInRect(inside, r.Left, r.Top) && PointInRect(inside, r.Right, r.Bottom);
+    };
+    for (int i = 0; i < kCardCount; ++i) EXPECT_TRUE(within(CardRect(i, upright))) << "card " << i;
+    EXPECT_TRUE(within(ItemBounds(3, 3, 33, upright))) << "a pile of 33";
+    EXPECT_EQ(CardLeft(6, upright), 6);
+    EXPECT_EQ(CardTop(6, upright), 107);
+    EXPECT_EQ(ItemBounds(35, 36, 0, upright), (TRect{386, 511, 457, 607}));
+
+    // Hits as on the landscape table: the deck rectangle first, its corner
+    // included, then the first card whose rectangle holds the point.
+    const ClientPoint pile = ItemCentre(20, 20, 13, upright);
+    EXPECT_EQ(ItemAt(pile.x, pile.y, 20, 13, upright), 20);
+    EXPECT_EQ(ItemAt(upright.deckRect.Left, upright.deckRect.Top, 20, 13, upright), 20);
+    EXPECT_EQ(ItemAt(upright.deckRect.Left, upright.deckRect.Top, 20, 0, upright), -1);
+    EXPECT_EQ(ItemAt(77, 102, 20, 13, upright), 0);
+    EXPECT_EQ(ItemAt(78, 50, 20, 13, upright), -1);
+    EXPECT_EQ(ItemAt(CardLeft(13, upright) + 1, CardTop(13, upright) + 1, 20, 13, upright), 13);
+
+    std::vector<Card> row;
+    for (int i = 0; i < 20; ++i) row.emplace_back(i % kSuitCount, i % kRankCount);
+    const std::vector<TAccessibleItem> items = AccessibleItems(row, 13, upright);
+    EXPECT_EQ(items[19].gridRow, 3);
+    EXPECT_EQ(items[19].gridColumn, 1);
+    EXPECT_EQ(items[20].gridRow, 5);
+    EXPECT_EQ(items[20].gridColumn, 5);
+    EXPECT_EQ(items[20].bounds, ItemBounds(20, 20, 13, upright));
+}
+
 TEST(Announcements, SayWhatAnActionDid) {
     const std::vector<Card> three = {Card(0, 0), Card(1, 6), Card(0, 3)};
     const std::vector<Card> four = {Card(0, 0), Card(1, 6), Card(0, 3), Card(1, 2)};

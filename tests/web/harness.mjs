@@ -40,10 +40,13 @@ export const kGreen = [0x00, 0x80, 0x00];
 export const kTitle = 'Пасьянс "Орлены Вей"';
 
 // Where card `index` of the row and card `index` of the pile (0 at the
-// bottom) lie on the table.
-export function cardPlace(index) {
-  return { x: 76 * (index % 9) + 6, y: 101 * Math.floor(index / 9) + 6 };
+// bottom) lie on the table; an upright table has kUprightColumns cards to a
+// grid row, and its pile where kUprightPileClick lies.
+export function cardPlace(index, columns = 9) {
+  return { x: 76 * (index % columns) + 6, y: 101 * Math.floor(index / columns) + 6 };
 }
+export const kUprightColumns = 6;
+export const kUprightPileClick = { x: 420, y: 560 };
 export function pilePlace(index) {
   return { x: 619 + Math.floor(index / 3), y: 314 + Math.floor(index / 3) };
 }
@@ -241,10 +244,12 @@ export async function waitForStatus(page, panel, text, timeout = 30000) {
     });
 }
 
-// The table canvas's box in CSS pixels and the scale from table pixels to it.
+// The table canvas's box in CSS pixels and the scale from table pixels to
+// it (the client area's width is the program's, landscape or upright).
 export async function tableBox(page) {
   const box = await (await page.$("canvas#table")).boundingBox();
-  return { ...box, scale: box.width / kClientWidth };
+  const clientWidth = await page.$eval(".client", (client) => parseFloat(client.style.width));
+  return { ...box, scale: box.width / clientWidth };
 }
 
 // A screenshot of the table at the screen's resolution, decoded, with the
@@ -307,6 +312,16 @@ export async function clickTable(page, x, y) {
 export async function tapTable(page, x, y) {
   const point = await pagePoint(page, x, y);
   await page.touchscreen.tap(point.x, point.y);
+}
+
+// Plays one click of the deal finder by a tap on an upright table.
+export async function playUprightTap(page, click) {
+  if (click === "D") {
+    await tapTable(page, kUprightPileClick.x, kUprightPileClick.y);
+  } else {
+    const place = cardPlace(Number(click), kUprightColumns);
+    await tapTable(page, place.x + 35, place.y + 48);
+  }
 }
 
 // Plays one click of the deal finder: "D" is the pile, a number a card of

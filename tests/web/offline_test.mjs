@@ -225,11 +225,28 @@ test("a waiting version is offered in the page, and taking the offer reloads int
       const other = await visit(browser, url);
       publish(site, "two");
       await old.page.bringToFront();
+      // A short viewport, where the window takes the whole height.
+      await old.page.setViewport({ width: 740, height: 360 });
       await old.page.evaluate(async () => (await navigator.serviceWorker.ready).update());
       const offer = await old.page.waitForSelector("#update button", { visible: true });
       assert.equal(
         await old.page.$eval("#update", (bar) => bar.textContent),
         "Доступна новая версия — обновить",
+      );
+      // The offer takes its own strip of the viewport: the whole window, its
+      // menu bar first, lies below it, and a tap on the menu reaches it.
+      await waitUntil(
+        old.page,
+        () =>
+          old.page.evaluate(() => {
+            const offered = document.getElementById("update").getBoundingClientRect();
+            const shown = document.querySelector(".window").getBoundingClientRect();
+            const menu = document.querySelector('[role="menubar"] [role="menuitem"]');
+            const { left, top, width, height } = menu.getBoundingClientRect();
+            const hit = document.elementFromPoint(left + width / 2, top + height / 2);
+            return shown.top >= offered.bottom && shown.bottom <= innerHeight && menu.contains(hit);
+          }),
+        "the window below the offer",
       );
       // Every page of the game goes over to the new version.
       const reloads = [old.page, other.page].map((page) => page.waitForNavigation());
@@ -338,7 +355,7 @@ test("a file the worker cannot keep, the browser's storage full, is still served
       origin: new URL(url).origin,
       quotaSize: 1,
     });
-    const status = await page.evaluate(async () => (await fetch("cards@1.5x.png")).status);
+    const status = await page.evaluate(async () => (await fetch("cards@1.5x.webp")).status);
     assert.equal(status, 200);
     expectNoErrors(page);
   });

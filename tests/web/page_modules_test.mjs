@@ -35,8 +35,9 @@ after(async () => {
   rmSync(root, { recursive: true, force: true });
 });
 
-async function modulePage() {
+async function modulePage(viewport) {
   const page = await browser.newPage();
+  if (viewport) await page.setViewport(viewport);
   await page.goto(new URL("modules.html", server.url).href, { waitUntil: "load" });
   return page;
 }
@@ -253,8 +254,8 @@ test("a focused menu item shows an outline that stands out, in forced colours to
 });
 
 // A box queue on the page; `returnFocus` puts the keyboard on #home.
-async function boxPage() {
-  const page = await modulePage();
+async function boxPage(viewport) {
+  const page = await modulePage(viewport);
   await page.evaluate(async () => {
     const { BoxQueue } = await import("./box_queue.js");
     document.body.innerHTML = '<button id="home">home</button><button id="before">before</button>';
@@ -307,5 +308,39 @@ test("a closed box gives the keyboard back where it was, or home when that is go
     await page.waitForFunction(() => !document.querySelector("dialog[open]"));
     assert.equal(await page.evaluate(() => document.activeElement.id), expected);
   }
+  await page.close();
+});
+
+// A tap whose release opens a box, as the tap that ends a game does: the
+// mouse events and the click that follow the touch land on the box's OK,
+// right under the finger, and must not press it. A tap on OK afterwards
+// does.
+test("a box that opens under a finger gets none of that tap's events", async () => {
+  const page = await boxPage({ width: 360, height: 740, hasTouch: true, isMobile: true });
+  await page.evaluate(() => {
+    window.showBox("measure");
+  });
+  await openBoxCaption(page);
+  const ok = await page.$eval("dialog[open] button", (button) => {
+    const { left, top, width, height } = button.getBoundingClientRect();
+    return { x: left + width / 2, y: top + height / 2 };
+  });
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => window.boxesClosed.length === 1);
+  await page.evaluate(() => {
+    const pad = document.body.appendChild(document.createElement("div"));
+    Object.assign(pad.style, { position: "fixed", inset: "0", touchAction: "none" });
+    pad.addEventListener("pointerup", () => {
+      window.showBox("under the finger");
+    }, { once: true });
+    window.clicks = [];
+    document.addEventListener("click", (event) => window.clicks.push(event.target.tagName), true);
+  });
+  await page.touchscreen.tap(ok.x, ok.y);
+  await page.waitForFunction(() => window.clicks.length === 1);
+  assert.deepEqual(await page.evaluate(() => window.clicks), ["BUTTON"], "the tap's click reached OK");
+  assert.equal(await openBoxCaption(page), "under the finger", "the box after the tap's click");
+  await page.touchscreen.tap(ok.x, ok.y);
+  await page.waitForFunction(() => window.boxesClosed.length === 2);
   await page.close();
 });

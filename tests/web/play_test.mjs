@@ -75,7 +75,7 @@ function sheetRequests(page) {
     performance
       .getEntriesByType("resource")
       .map((entry) => new URL(entry.name).pathname)
-      .filter((name) => /cards(@[\d.]+x)?\.png$/.test(name)),
+      .filter((name) => /cards(@[\d.]+x)?\.(png|webp)$/.test(name)),
   );
 }
 
@@ -86,14 +86,14 @@ function sheetRequests(page) {
 // a canvas. The page fetches that one sheet only.
 const kDrawn = true;
 for (const { ratio, fetched, drawn = false, decoder = true } of [
-  { ratio: 1, fetched: "cards.png", drawn: kDrawn },
-  { ratio: 1.25, fetched: "cards@1.25x.png", drawn: kDrawn },
-  { ratio: 1.5, fetched: "cards@1.5x.png", drawn: kDrawn },
-  { ratio: 1.75, fetched: "cards@1.75x.png", drawn: kDrawn },
-  { ratio: 2, fetched: "cards@2x.png", drawn: kDrawn },
-  { ratio: 1.1, fetched: "cards@1.25x.png" },
-  { ratio: 3, fetched: "cards@2x.png" },
-  { ratio: 1, fetched: "cards.png", drawn: kDrawn, decoder: false },
+  { ratio: 1, fetched: "cards.webp", drawn: kDrawn },
+  { ratio: 1.25, fetched: "cards@1.25x.webp", drawn: kDrawn },
+  { ratio: 1.5, fetched: "cards@1.5x.webp", drawn: kDrawn },
+  { ratio: 1.75, fetched: "cards@1.75x.webp", drawn: kDrawn },
+  { ratio: 2, fetched: "cards@2x.webp", drawn: kDrawn },
+  { ratio: 1.1, fetched: "cards@1.25x.webp" },
+  { ratio: 3, fetched: "cards@2x.webp" },
+  { ratio: 1, fetched: "cards.webp", drawn: kDrawn, decoder: false },
 ]) {
   const how = decoder ? "" : " without an image decoder";
   test(`at pixel ratio ${ratio} the first deal comes from ${fetched} alone${how}`, async () => {
@@ -139,7 +139,7 @@ test("a change of the pixel ratio while playing brings the cards of the new rati
       `the cards of the sheet drawn at ${ratio}`,
     );
   }
-  assert.deepEqual(await sheetRequests(page), ["/cards.png", "/cards@1.5x.png", "/cards@1.25x.png"]);
+  assert.deepEqual(await sheetRequests(page), ["/cards.webp", "/cards@1.5x.webp", "/cards@1.25x.webp"]);
   expectNoErrors(page);
   await page.close();
 });
@@ -151,7 +151,7 @@ test("a card sheet that could not be fetched is fetched again when the ratio ask
   let refused = 0;
   await page.setRequestInterception(true);
   page.on("request", (request) => {
-    if (request.url().endsWith("/cards@1.5x.png") && refused === 0) {
+    if (request.url().endsWith("/cards@1.5x.webp") && refused === 0) {
       refused += 1;
       request.respond({ status: 503, body: "" });
     } else {
@@ -263,19 +263,19 @@ test("a page where nothing moves asks for no frames and no timers", async () => 
 // in Russian with the file and the fault in parentheses, the window is never
 // shown, and the page offers a new start. A missing sheet is one the page
 // can do without while it has another; a broken one is reported.
-const kSheetFile = /\/cards(@[\d.]+x)?\.png$/;
+const kSheetFile = /\/cards(@[\d.]+x)?\.webp$/;
 const spoiltSheets = [
   [
     "missing, and so is every other",
     kSheetFile,
     (request) => request.respond({ status: 404, body: "not found" }),
-    /^Не удалось прочитать картинки карт \(cards\.png: HTTP 404 Not Found; нужна картинка 284 x 1056 пикселей\)\.$/m,
+    /^Не удалось прочитать картинки карт \(cards\.webp: HTTP 404 Not Found; нужна картинка 284 x 1056 пикселей\)\.$/m,
   ],
   [
     "not a picture",
-    /\/cards\.png$/,
-    (request) => request.respond({ status: 200, contentType: "image/png", body: "not a PNG" }),
-    /^Не удалось прочитать картинки карт \(cards\.png: .+; нужна картинка 284 x 1056 пикселей\)\.$/m,
+    /\/cards\.webp$/,
+    (request) => request.respond({ status: 200, contentType: "image/webp", body: "not a WebP" }),
+    /^Не удалось прочитать картинки карт \(cards\.webp: .+; нужна картинка 284 x 1056 пикселей\)\.$/m,
   ],
 ];
 for (const [what, files, answer, reason] of spoiltSheets) {

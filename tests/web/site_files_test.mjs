@@ -3,13 +3,14 @@
 // relative URLs, the manifest's icons are there at their sizes, and a first
 // visit stays within its byte budget.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import { gzipSync } from "node:zlib";
 
-import { siteDir } from "./harness.mjs";
+import { siteDir, sourceDir } from "./harness.mjs";
 import { readPng } from "./png.mjs";
 
 function siteFiles(folder = siteDir) {
@@ -90,12 +91,36 @@ test("the page's one inline script is the one its policy allows by hash, and no 
   assert.doesNotMatch(page, /<style|\sstyle=|\son[a-z]+=/i);
 });
 
+// The card sheets of the site.
+const kSheets = ["cards.webp", "cards@1.25x.webp", "cards@1.5x.webp", "cards@1.75x.webp", "cards@2x.webp"];
+
+// The site's card sheets hold exactly the pixels of the program's PNG
+// sheets, as webp's own decoder reads them (RGBA rows of a PAM file).
+function decodeWebp(file) {
+  const pam = execFileSync("dwebp", ["-quiet", "-pam", path.join(siteDir, file), "-o", "-"], {
+    maxBuffer: 64 * 1024 * 1024,
+  });
+  const end = pam.indexOf("ENDHDR\n");
+  const header = pam.toString("latin1", 0, end);
+  const field = (name) => Number(header.match(new RegExp(`^${name} (\\S+)$`, "m"))[1]);
+  assert.equal(field("DEPTH"), 4, `${file} decodes to RGBA`);
+  return { width: field("WIDTH"), height: field("HEIGHT"), data: pam.subarray(end + 7) };
+}
+
+test("the site's card sheets are the PNG sheets' pixels", () => {
+  for (const sheet of kSheets) {
+    const webp = decodeWebp(sheet);
+    const png = readPng(path.join(sourceDir, "resources", sheet.replace(/\.webp$/, ".png")));
+    assert.deepEqual([webp.width, webp.height], [png.width, png.height], sheet);
+    assert.ok(webp.data.equals(png.data), `${sheet} differs from its PNG`);
+  }
+});
+
 // A first visit fetches every file but the card sheets of the other pixel
 // ratios (the service worker keeps the rest for offline play).
-const kSheets = ["cards.png", "cards@1.25x.png", "cards@1.5x.png", "cards@1.75x.png", "cards@2x.png"];
 const budgets = [
-  { ratio: 1, sheet: "cards.png", limit: 250 * 1024 },
-  { ratio: 2, sheet: "cards@2x.png", limit: 450 * 1024 },
+  { ratio: 1, sheet: "cards.webp", limit: 250 * 1024 },
+  { ratio: 2, sheet: "cards@2x.webp", limit: 450 * 1024 },
 ];
 for (const { ratio, sheet, limit } of budgets) {
   test(`a first visit at pixel ratio ${ratio} sends at most ${limit / 1024} KB gzipped`, () => {

@@ -8,10 +8,12 @@ import { test } from "node:test";
 import {
   expectNoErrors,
   kPileClick,
+  kUprightPileClick,
   menuItem,
   openDialog,
   openGame,
   tableBox,
+  waitUntil,
   tapTable,
   waitForStatus,
   withBrowser,
@@ -49,7 +51,10 @@ for (const viewport of phones) {
       const box = await tableBox(page);
       assert.ok(box.x >= 0 && box.x + box.width <= viewport.width + 0.5, `table at ${box.x}+${box.width}`);
       assert.ok(box.y >= 0 && box.y + box.height <= viewport.height + 0.5, `table at ${box.y}+${box.height}`);
-      assert.ok(Math.abs(box.height / box.width - 444 / 704) < 0.01, `${box.width} x ${box.height}`);
+      // Upright on an upright phone, else the landscape table.
+      const upright = viewport.height > viewport.width;
+      const shape = upright ? 646 / 476 : 444 / 704;
+      assert.ok(Math.abs(box.height / box.width - shape) < 0.01, `${box.width} x ${box.height}`);
       const pageSize = await page.evaluate(() => [
         document.documentElement.scrollWidth,
         document.documentElement.scrollHeight,
@@ -57,7 +62,8 @@ for (const viewport of phones) {
       assert.deepEqual(pageSize, [viewport.width, viewport.height], "the page does not scroll");
       expectTouchable(await shownItems(page), "on the bar");
 
-      await tapTable(page, kPileClick.x, kPileClick.y);
+      const pile = upright ? kUprightPileClick : kPileClick;
+      await tapTable(page, pile.x, pile.y);
       await waitForStatus(page, 0, " Карт в колоде: 32");
 
       for (const name of ["Настройки", "Смена рубашки"]) await (await menuItem(page, name)).tap();
@@ -132,3 +138,146 @@ test("a pinch that starts outside the table may zoom the page", async () => {
     expectNoErrors(page);
   });
 });
+
+// Where the window lies in the viewport, and the sizes a player reads:
+// a card's width in CSS pixels and the status bar's text.
+function windowPlace(page) {
+  return page.evaluate(() => {
+    const { left, top, right, bottom } = document.querySelector(".window").getBoundingClientRect();
+    const area = document.querySelector(".client");
+    const client = area.getBoundingClientRect();
+    // The program's client width: a landscape table's 704, an upright one's 476.
+    const clientWidth = parseFloat(area.style.width);
+    const canvas = document.querySelector("canvas#table");
+    const shown = canvas.getBoundingClientRect();
+    const ratio = devicePixelRatio * (client.width / clientWidth);
+    return {
+      left,
+      top,
+      right,
+      bottom,
+      width: innerWidth,
+      height: innerHeight,
+      zoom: visualViewport.scale,
+      card: (client.width * 71) / clientWidth,
+      upright: clientWidth < 704,
+      // The status bar's text as it is drawn, with the scale of the table
+      // where it lies on the table.
+      status: (() => {
+        const bar = document.querySelector(".status-bar");
+        const font = parseFloat(getComputedStyle(bar).fontSize);
+        return bar.parentElement.classList.contains("client") ? (font * client.width) / clientWidth : font;
+      })(),
+      // The canvas shows a picture composed for the window's ratio, its
+      // pixels one to one on the screen's.
+      oneToOne:
+        canvas.width === Math.round(clientWidth * ratio) &&
+        Math.abs(shown.width * devicePixelRatio - canvas.width) < 0.05 &&
+        Math.abs(shown.height * devicePixelRatio - canvas.height) < 0.05,
+    };
+  });
+}
+
+function onScreen(place) {
+  return (
+    place.zoom === 1 &&
+    place.oneToOne &&
+    place.left >= 0 &&
+    place.top >= 0 &&
+    place.right <= place.width + 0.5 &&
+    place.bottom <= place.height + 0.5
+  );
+}
+
+// A device turned landscape, portrait, landscape, portrait in the middle of
+// a game: after each turn the whole window is on the screen, in its middle,
+// and the game goes on where it was.
+const devices = [
+  { width: 360, height: 740, deviceScaleFactor: 3 },
+  { width: 412, height: 915, deviceScaleFactor: 1 },
+  { width: 768, height: 1024, deviceScaleFactor: 1 },
+];
+for (const device of devices) {
+  test(`a ${device.width} x ${device.height} device turned three times keeps its window on the screen and its game`, async (t) => {
+    await withBrowser(async (browser, url) => {
+      const landscape = { ...device, width: device.height, height: device.width };
+      const page = await openGame(browser, url, { seconds: 1765800000, viewport: landscape, touch: true });
+      let deck = 33;
+      for (const [turn, viewport] of [["portrait", device], ["landscape", landscape], ["portrait", device]]) {
+        await page.setViewport({ ...viewport, hasTouch: true, isMobile: true, isLandscape: turn === "landscape" });
+        const place = await waitUntil(
+          page,
+          async () => {
+            const shown = await windowPlace(page);
+            // The table stands as the screen does.
+            const upright = viewport.height > viewport.width;
+            return shown.width === viewport.width && shown.upright === upright && onScreen(shown) && shown;
+          },
+          `the window inside the ${turn} viewport`,
+        );
+        const margins = [place.left, place.width - place.right, place.top, place.height - place.bottom];
+        // In the middle, at whole pixels: one margin may lose a pixel short
+        // of a whole one to the other.
+        assert.ok(Math.abs(margins[0] - margins[1]) < 2, `${turn}: left and right margins ${margins}`);
+        assert.ok(Math.abs(margins[2] - margins[3]) < 2, `${turn}: top and bottom margins ${margins}`);
+        t.diagnostic(
+          `${viewport.width} x ${viewport.height} at ${viewport.deviceScaleFactor}: window ` +
+            `${place.left},${place.top} to ${place.right.toFixed(1)},${place.bottom.toFixed(1)}, ` +
+            `card ${place.card.toFixed(1)} CSS px wide, status text ${place.status.toFixed(1)} CSS px`,
+        );
+        const pile = turn === "portrait" ? kUprightPileClick : kPileClick;
+        await tapTable(page, pile.x, pile.y);
+        deck -= 1;
+        await waitForStatus(page, 0, ` Карт в колоде: ${deck}`);
+      }
+      expectNoErrors(page);
+    });
+  });
+}
+
+// The status bar at a size to read wherever the table is drawn small (on a
+// touch screen, or a desktop's small viewport): 12 CSS pixels at least,
+// every panel's text whole, the longest the game writes (" Возможных ходов
+// нет.") among them. A desktop with room for the table keeps the bar of a
+// desktop window, over the table's bottom at the table's scale.
+for (const { viewport, touch, readable } of [
+  { viewport: { width: 360, height: 740, deviceScaleFactor: 3 }, touch: true, readable: true },
+  { viewport: { width: 740, height: 360, deviceScaleFactor: 2 }, touch: true, readable: true },
+  { viewport: { width: 600, height: 380, deviceScaleFactor: 1 }, touch: false, readable: true },
+  { viewport: { width: 1024, height: 768, deviceScaleFactor: 1 }, touch: false, readable: false },
+]) {
+  const where = `${viewport.width} x ${viewport.height}${touch ? " with touch" : ""}`;
+  test(`the status bar at ${where} ${readable ? "keeps a size to read" : "is a desktop window's"}`, async () => {
+    await withBrowser(async (browser, url) => {
+      const page = await openGame(browser, url, { seconds: 1765800000, viewport, touch });
+      const bar = await page.evaluate(() => {
+        const panels = [...document.querySelectorAll(".status-bar > .panel")];
+        panels[3].textContent = " Возможных ходов нет.";
+        const element = document.querySelector(".status-bar");
+        const { bottom } = element.getBoundingClientRect();
+        const canvas = document.querySelector("canvas#table").getBoundingClientRect();
+        return {
+          font: parseFloat(getComputedStyle(element).fontSize),
+          onTable: element.parentElement.classList.contains("client"),
+          belowTable: (() => {
+            const client = document.querySelector(".client");
+            const height = parseFloat(client.style.height);
+            const scale = canvas.height / height;
+            return element.getBoundingClientRect().top >= canvas.top + (height - 19) * scale - 0.5;
+          })(),
+          bottom,
+          cut: panels.filter((panel) => panel.scrollWidth > panel.clientWidth).map((panel) => panel.textContent),
+        };
+      });
+      assert.deepEqual(bar.cut, [], "panels whose text is cut off");
+      assert.ok(bar.bottom <= viewport.height + 0.5, `the bar ends at ${bar.bottom}`);
+      if (readable) {
+        assert.ok(bar.font >= 12, `status text of ${bar.font} px`);
+        assert.ok(!bar.onTable && bar.belowTable, "the bar lies below the table");
+      } else {
+        assert.deepEqual([bar.font, bar.onTable], [11, true]);
+      }
+      expectNoErrors(page);
+    });
+  });
+}

@@ -46,7 +46,7 @@ foreach(file IN LISTS site_files)
   string(APPEND listing "${file} ${hash}\n")
   list(APPEND entries "  \"${file}\": \"${hash}\"")
   # The card sheets: a page loads the one of its pixel ratio only.
-  if(file MATCHES "(^|/)cards(@[0-9.]+x)?\\.png$")
+  if(file MATCHES "(^|/)cards(@[0-9.]+x)?\\.webp$")
     list(APPEND on_demand "\"${file}\"")
   endif()
 endforeach()

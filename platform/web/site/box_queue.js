@@ -68,7 +68,20 @@ export class BoxQueue {
         this.#giveBackFocus(focused);
         resolve();
       };
-      ok.addEventListener('click', close);
+      // A box that opens during a press (the tap that ended a game) gets
+      // none of its events: the mouse events and the click that a touch
+      // sends after it ends land where the finger was, which may be on OK.
+      // A pointer's click presses OK only after a press on the box itself;
+      // a click from the keyboard or assistive technology (no detail) always
+      // does.
+      let pressedHere = false;
+      dialog.addEventListener('pointerdown', () => {
+        pressedHere = true;
+      });
+      ok.addEventListener('click', (event) => {
+        if (event.detail > 0 && !pressedHere) return;
+        close();
+      });
       dialog.addEventListener('cancel', (event) => {
         event.preventDefault();
         close();

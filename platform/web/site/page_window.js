@@ -20,6 +20,9 @@ import {TableGrid} from './table_grid.js';
 // The menu bar's height where the shell is made for fingers (a touch
 // target of 44 CSS pixels).
 const kTouchMenuBarHeight = 44;
+// The status bar's height in a compact shell, below the table: its four
+// panels two to a line, their text at a size to read.
+const kReadableStatusBarHeight = 42;
 
 function element(tag, className, parent) {
   const made = document.createElement(tag);
@@ -36,19 +39,39 @@ function cssColor(color) {
 // read once the page is still empty and again after each change, whether
 // the pointer is a finger, and the device pixel ratio. The windows hear of
 // every change, after it has been read.
+//
+// The size is that of the page's place for windows (<main id="orlena">, or
+// else the layout viewport): the viewport without what the page shows
+// beside the game (the offer of a new version), and which a pinch's zoom
+// leaves alone. A turn of a phone resizes it in steps: the window's resize
+// may come while the view is still zoomed out to the old width, and the
+// last step is only heard as a resize or scroll of the visual viewport or a
+// change of the orientation; the page reads the size again at each of them
+// and whenever the place itself is resized.
 const pageScreen = {
   viewport: null,
   coarse: false,
   windows: new Set(),
   // Kept: a query nobody holds may be collected with its listener.
   ratioQuery: null,
+  place: null,
+  placeObserver: null,
 
   read() {
-    this.viewport = {width: document.documentElement.clientWidth, height: window.innerHeight};
+    const place = this.place ?? document.documentElement;
+    this.viewport = {width: place.clientWidth, height: place.clientHeight};
   },
 
   changed() {
     this.read();
+    for (const each of this.windows) each.screenChanged();
+  },
+
+  // A step that may or may not have changed the size.
+  sizeMayHaveChanged() {
+    const before = this.viewport;
+    this.read();
+    if (before.width === this.viewport.width && before.height === this.viewport.height) return;
     for (const each of this.windows) each.screenChanged();
   },
 
@@ -66,8 +89,17 @@ const pageScreen = {
 
   start() {
     if (this.viewport) return;
+    this.place = document.getElementById('orlena');
     this.read();
+    if (this.place && typeof ResizeObserver === 'function') {
+      this.placeObserver = new ResizeObserver(() => this.sizeMayHaveChanged());
+      this.placeObserver.observe(this.place);
+    }
     window.addEventListener('resize', () => this.changed());
+    const step = () => this.sizeMayHaveChanged();
+    window.visualViewport?.addEventListener('resize', step);
+    window.visualViewport?.addEventListener('scroll', step);
+    screen.orientation?.addEventListener('change', step);
     const coarse = matchMedia('(pointer: coarse)');
     this.coarse = coarse.matches;
     coarse.addEventListener('change', () => {
@@ -94,12 +126,15 @@ export class PageWindow {
   #canvas;
   #context;
   #table = null;
+  // The status bar's element and its height in client pixels.
+  #statusBar = null;
   #clientSize = {width: 0, height: 0};
   #hasMenu = false;
   // The pixel ratio the program last read, and whether it has been told
   // of a new one.
   #ratioRead = 0;
   #ratioNews = false;
+  #screenNews = false;
   #frameAsked = false;
   #frameScheduled = false;
   #onVisibility;
@@ -209,6 +244,8 @@ export class PageWindow {
     bar.setAttribute('role', 'group');
     bar.setAttribute('aria-label', 'Строка состояния');
     bar.style.height = `${height}px`;
+    this.#statusBar = {element: bar, height};
+    this.#place();
     const panels = [];
     return {
       // A panel from `left`, `width` wide (-1: to the right edge), showing
@@ -230,8 +267,10 @@ export class PageWindow {
         read.textContent = spoken;
         panel.replaceChildren(shown, read);
       },
-      remove() {
+      remove: () => {
         bar.remove();
+        this.#statusBar = null;
+        this.#place();
       },
     };
   }
@@ -273,9 +312,16 @@ export class PageWindow {
   }
 
   // The screen has changed: the window is placed again, and the program
-  // hears of a new ratio at the next frame.
+  // hears of it at the next frame (its window may take another shape there,
+  // whether or not the ratio is new).
   screenChanged() {
     this.#place();
+    if (this.#screenNews) return;
+    this.#screenNews = true;
+    requestAnimationFrame(() => {
+      this.#screenNews = false;
+      this.#events.screenChanged();
+    });
   }
 
   #ratio() {
@@ -285,13 +331,18 @@ export class PageWindow {
   #layout() {
     const viewport = viewportSize();
     const {border, captionHeight} = this.#shell;
-    const compact = wantsCompactShell({viewport, client: this.#clientSize, border,
-      coarsePointer: pageScreen.coarse});
-    let menuBarHeight = 0;
-    if (this.#hasMenu) menuBarHeight = compact ? kTouchMenuBarHeight : this.#shell.menuBarHeight;
-    const place = placeWindow({viewport, client: this.#clientSize, border, captionHeight,
-      menuBarHeight});
-    return {...place, compact, menuBarHeight};
+    const client = this.#clientSize;
+    const desktopMenuBar = this.#hasMenu ? this.#shell.menuBarHeight : 0;
+    const desktop = placeWindow({viewport, client, border, captionHeight,
+      menuBarHeight: desktopMenuBar});
+    const compact = wantsCompactShell({coarsePointer: pageScreen.coarse, scale: desktop.scale,
+      client});
+    if (!compact) return {...desktop, compact, menuBarHeight: desktopMenuBar};
+    const menuBarHeight = this.#hasMenu ? kTouchMenuBarHeight : 0;
+    const statusBar = this.#statusBar &&
+        {height: this.#statusBar.height, readableHeight: kReadableStatusBarHeight};
+    const place = placeWindow({viewport, client, border, captionHeight, menuBarHeight, statusBar});
+    return {...place, compact, menuBarHeight, statusBar};
   }
 
   // Places a shown window; a hidden one is placed when it is shown. The
@@ -311,6 +362,7 @@ export class PageWindow {
     this.#caption.hidden = !layout.caption;
     this.#tableArea.style.width = `${this.#clientSize.width * layout.scale}px`;
     this.#tableArea.style.height = `${this.#clientSize.height * layout.scale}px`;
+    this.#placeStatusBar(layout);
     this.#client.style.transform = layout.scale < 1 ? `scale(${layout.scale})` : '';
     this.#fitCanvas(layout);
     if (this.#ratioRead && !this.#ratioNews && this.#ratio() !== this.#ratioRead) {
@@ -319,6 +371,25 @@ export class PageWindow {
         if (this.#ratioNews) this.#events.screenChanged();
       });
     }
+  }
+
+  // The status bar lies over the bottom of the client area, scaled with
+  // the table, or in a compact shell below the table at a size to read,
+  // over the client area's bottom, which the table area cuts off.
+  #placeStatusBar(layout) {
+    if (!this.#statusBar) return;
+    const {element: bar, height} = this.#statusBar;
+    if (!layout.statusBar) {
+      if (bar.parentElement !== this.#client) this.#client.append(bar);
+      bar.style.top = '';
+      bar.style.height = `${height}px`;
+      return;
+    }
+    if (bar.parentElement !== this.#tableArea) this.#tableArea.append(bar);
+    const tableHeight = (this.#clientSize.height - height) * layout.scale;
+    bar.style.top = `${tableHeight}px`;
+    bar.style.height = `${layout.statusBar.readableHeight}px`;
+    this.#tableArea.style.height = `${tableHeight + layout.statusBar.readableHeight}px`;
   }
 
   // Lays the canvas's device pixels one to one on the screen's: its

@@ -5,20 +5,25 @@
 // caption only imitates a desktop window's: where the viewport's height is
 // what limits the table, it goes and the table takes its place.
 //
-// placeWindow({viewport, client, border, captionHeight, menuBarHeight})
-// takes sizes in CSS pixels (menuBarHeight 0 without a menu bar) and
-// answers {scale, caption, left, top, width, height}: the table's scale (at
-// most 1), whether the caption is shown, and the window's outer box, placed
-// at whole pixels in the middle of the viewport.
-export function placeWindow({viewport, client, border, captionHeight, menuBarHeight}) {
-  const shell = (caption) => 2 * border + (caption ? captionHeight : 0) + menuBarHeight;
+// placeWindow({viewport, client, border, captionHeight, menuBarHeight,
+// statusBar}) takes sizes in CSS pixels (menuBarHeight 0 without a menu
+// bar) and answers {scale, caption, left, top, width, height}: the table's
+// scale (at most 1), whether the caption is shown, and the window's outer
+// box, placed at whole pixels in the middle of the viewport. `statusBar`,
+// if given, is {height, readableHeight}: the status bar docked at the
+// bottom of the client area, `height` client pixels high, goes below the
+// scaled table at a size of its own, `readableHeight` CSS pixels high.
+export function placeWindow({viewport, client, border, captionHeight, menuBarHeight, statusBar}) {
+  const scaled = client.height - (statusBar ? statusBar.height : 0);
+  const fixed = (caption) => 2 * border + (caption ? captionHeight : 0) + menuBarHeight +
+      (statusBar ? statusBar.readableHeight : 0);
   const byWidth = (viewport.width - 2 * border) / client.width;
-  const byHeight = (caption) => (viewport.height - shell(caption)) / client.height;
+  const byHeight = (caption) => (viewport.height - fixed(caption)) / scaled;
   const scaleFor = (caption) => Math.max(0.05, Math.min(1, byWidth, byHeight(caption)));
   const caption = !(byHeight(true) < Math.min(1, byWidth));
   const scale = scaleFor(caption);
   const width = client.width * scale + 2 * border;
-  const height = client.height * scale + shell(caption);
+  const height = scaled * scale + fixed(caption);
   return {
     scale,
     caption,
@@ -29,8 +34,11 @@ export function placeWindow({viewport, client, border, captionHeight, menuBarHei
   };
 }
 
-// Whether the window's shell should be made for fingers: a touch screen's
-// coarse pointer, or a viewport narrower than the window at its own size.
-export function wantsCompactShell({viewport, client, border, coarsePointer}) {
-  return coarsePointer || viewport.width < client.width + 2 * border;
+// Whether the window's shell should be made for fingers and for reading
+// at a distance: on a touch screen's coarse pointer, wherever the table is
+// drawn smaller than its own size (`scale`, as placeWindow answers it for
+// the desktop's shell), and for a client area taller than wide (an upright
+// table, too narrow for the status bar's four panels in a line).
+export function wantsCompactShell({coarsePointer, scale, client}) {
+  return coarsePointer || scale < 1 || client.height > client.width;
 }

@@ -117,12 +117,13 @@ function sheetScaleFor(ratio) {
   return larger.length ? larger[0] : kSheetScales[kSheetScales.length - 1];
 }
 
-// The sheet drawn at a scale in hundredths: cards.png, cards@1.25x.png, ...
+// The sheet drawn at a scale in hundredths: cards.webp, cards@1.25x.webp,
+// ..., lossless WebP of the program's PNG sheets.
 function sheetFile(hundredths) {
-  return hundredths === 100 ? 'cards.png' : 'cards@' + hundredths / 100 + 'x.png';
+  return hundredths === 100 ? 'cards.webp' : 'cards@' + hundredths / 100 + 'x.webp';
 }
 
-// The PNG's own pixels as RGBA rows, exactly as stored: no colour
+// The sheet's own pixels as RGBA rows, exactly as stored: no colour
 // management, no premultiplied alpha. Settles with undefined when the
 // browser cannot decode it.
 async function decode(png) {
@@ -136,7 +137,7 @@ async function decode(png) {
 // the decoder, and a browser that does not know it never reads it.
 async function decodeToRgba(png) {
   if (typeof ImageDecoder !== 'function') return undefined;
-  const decoder = new ImageDecoder({data: png, type: 'image/png',
+  const decoder = new ImageDecoder({data: png, type: 'image/webp',
     premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
   try {
     const image = (await decoder.decode()).image;
