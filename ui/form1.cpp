@@ -54,6 +54,10 @@ void TForm1::LoadLayout() {
     // height from the start: the fireworks read the outer height before the
     // constructor sets the captions again.
     SetMenuCaptions();
+    // The keys of the desktop's own card games: F2 deals again, F1 opens
+    // the rules.
+    mnu_New_Game.SetShortCut(TShortCut::F2);
+    mnu_Rules.SetShortCut(TShortCut::F1);
 
     ShellTimer.SetEnabled(false);
     ShellTimer.SetInterval(kShellTimerInitialInterval);

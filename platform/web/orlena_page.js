@@ -280,9 +280,12 @@ var LibraryOrlenaPage = {
     pageWindow.menuItemAdded();
   },
 
-  orlena_menu_item_update: function(item, caption, checkable, checked) {
+  orlena_menu_item_update: function(item, caption, checkable, checked, shortCut) {
     var pageWindow = OrlenaPage.items[item];
-    if (pageWindow) pageWindow.menuBar.update(item, UTF8ToString(caption), !!checkable, !!checked);
+    if (pageWindow) {
+      pageWindow.menuBar.update(item, UTF8ToString(caption), !!checkable, !!checked,
+                                UTF8ToString(shortCut));
+    }
   },
 
   orlena_menu_item_destroy: function(item) {

@@ -109,6 +109,25 @@ TEST_F(MenuCommandsTest, NewGameDealsAFreshGame) {
     EXPECT_EQ(Form1->StatusBar.PanelText(0), " Карт в колоде: 33");
 }
 
+// The keys of the desktop's own card games, from the table.
+TEST_F(MenuCommandsTest, F2DealsANewGameAndF1OpensTheRules) {
+    Show();
+    table.pop_back();
+    deck.clear();
+    PressShortCut(*Form1, TShortCut::F2);
+    EXPECT_EQ(deck.size(), 33u);
+    EXPECT_EQ(table.size(), 3u);
+
+    HelpFileBesideProgram help;
+    help.PutFile();
+    StandInOpener opener;
+    ModalBoxCloser closer;
+    PressShortCut(*Form1, TShortCut::F1);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{help.Path()});
+    EXPECT_TRUE(closer.boxes().empty());
+    EXPECT_EQ(deck.size(), 33u) << "the rules leave the game alone";
+}
+
 TEST_F(MenuCommandsTest, ExitAndClosingTheWindowEndTheRunAndStopTheFireworksTimers) {
     for (const bool closeWindow : {false, true}) {
         if (Form1 == nullptr) Application->CreateForm(Form1);
