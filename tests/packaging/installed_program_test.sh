@@ -28,6 +28,7 @@ appdir=$prefix/lib/orlena
 launcher=$prefix/games/orlena
 [[ -x "$appdir/orlena" && ! -L "$appdir/orlena" ]] || fail "no executable $appdir/orlena"
 [[ -f "$appdir/Orlena.chm" ]] || fail "no Orlena.chm beside the executable in $appdir"
+[[ -f "$appdir/rules/index.html" ]] || fail "no rules pages beside the executable in $appdir"
 [[ -L "$launcher" ]] || fail "$launcher is not a symbolic link"
 [[ "$(readlink -f "$launcher")" == "$(readlink -f "$appdir/orlena")" ]] ||
   fail "the launcher does not lead to $appdir/orlena"
@@ -63,13 +64,20 @@ appstreamcli validate-tree --no-net --explain "$prefix" || fail "appstreamcli va
 start_private_xvfb "$work" || fail "no X server"
 
 # The desktop opens documents through xdg-open; this one only records what
-# it was asked to open.
+# it was asked to open. Its xdg-mime knows a CHM viewer.
 mkdir "$work/shell"
 cat >"$work/shell/xdg-open" <<SHELL
 #!/bin/sh
 printf '%s\n' "\$@" >>"$work/opened"
 SHELL
-chmod +x "$work/shell/xdg-open"
+cat >"$work/shell/xdg-mime" <<'SHELL'
+#!/bin/sh
+case "$2" in
+  filetype) echo application/vnd.ms-htmlhelp ;;
+  default) echo chm-viewer.desktop ;;
+esac
+SHELL
+chmod +x "$work/shell/xdg-open" "$work/shell/xdg-mime"
 
 # Started by its name, with the launcher's folder on the PATH as in a user's
 # shell on Debian.
@@ -82,7 +90,7 @@ choose_rules "$window" || fail "could not choose Help > Rules"
 opened_any() { [[ -s "$work/opened" ]]; }
 wait_for 60 opened_any || fail "Rules opened no document"
 opened=$(head -n1 "$work/opened")
-# The blank in the prefix comes percent-encoded, as %20.
+# The path as it stands (a file URL, percent-encoded, would do as well).
 [[ "$(url_to_path "$opened")" == "$(readlink -f "$appdir")/Orlena.chm" ]] ||
   fail "Rules opened '$opened', not the Orlena.chm beside the executable"
 
