@@ -8,10 +8,6 @@
 
 namespace {
 
-// Black: at least 3:1 against both the green table (4.1:1) and the white
-// edge of a card (21:1).
-constexpr TColor kFocusCueColor = clBlack;
-
 TableState CurrentTableState() {
     return TableState{table, deck.size(), chainCount};
 }
@@ -80,9 +76,9 @@ void TForm1::PaintFocusCue() {
     const int item = Focus.Item(table, deck.size());
     if (item < 0) return;
     const TColor brush = Canvas().BrushColor();
-    Canvas().SetBrushColor(kFocusCueColor);
-    for (const TRect& bar : FocusCueBars(CueCardBounds(item, table.size(), deck.size()))) {
-        Canvas().FillRect(bar);
+    for (const FocusCueRing& ring : FocusCueRings(CueCardBounds(item, table.size(), deck.size()))) {
+        Canvas().SetBrushColor(ring.color);
+        for (const TRect& bar : ring.bars) Canvas().FillRect(bar);
     }
     Canvas().SetBrushColor(brush);
 }

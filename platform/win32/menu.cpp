@@ -142,7 +142,10 @@ void TMenuItem::SetShortCut(TShortCut shortCut) {
 // right as Windows' menus show shortcuts.
 void TMenuItem::Native::ShowText(TShortCut shortCut) {
     std::string shown = caption;
-    if (shortCut != TShortCut::None) shown += "\t" + ShortCutText(shortCut);
+    if (shortCut != TShortCut::None) {
+        shown.push_back('\t');
+        shown.append(ShortCutText(shortCut));
+    }
     std::wstring text = Utf16FromUtf8(shown);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
