@@ -106,6 +106,10 @@ public:
     // keyboard focus, which it takes when the window is shown and gets back
     // when a box or a menu of the window closes.
     std::function<void(TKey key)> OnKeyDown;
+    // The keyboard came to the client area by a key of the window's focus
+    // order (the page's Tab, where the client area is one stop of several),
+    // as a key of its own would bring it.
+    std::function<void()> OnKeyboardFocus;
     std::function<void()> OnDestroy;
 
     // The window system's window behind the form, defined by the backend:

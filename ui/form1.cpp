@@ -82,6 +82,7 @@ void TForm1::ConnectHandlers() {
     OnMouseDown = [this](TMouseButton button, int x, int y) { FormMouseDown(button, x, y); };
     OnMouseUp = [this](TMouseButton button, int x, int y) { FormMouseUp(button, x, y); };
     OnKeyDown = [this](TKey key) { FormKeyDown(key); };
+    OnKeyboardFocus = [this] { FormKeyboardFocus(); };
     AccessibleTable.OnActivate = [this](int item) { AccessibleTableActivate(item); };
     AccessibleTable.OnFocusRequest = [this](int item) { AccessibleTableFocusRequest(item); };
     OnDestroy = [this] { FormDestroy(); };

@@ -29,6 +29,14 @@ void TForm1::FormKeyDown(TKey Key) {
     if (acts && item >= 0) ActivateItem(item);
 }
 
+// The keyboard brought to the table by Tab is keyboard mode too: the cue
+// shows at once, on the item that has the focus.
+void TForm1::FormKeyboardFocus() {
+    if (!Focus.ShowCue()) return;
+    SetKeyboardCues(true);
+    Repaint();
+}
+
 // Any press on the table ends keyboard mode.
 void TForm1::FormMouseDown(TMouseButton, int, int) {
     if (!Focus.HideCue()) return;

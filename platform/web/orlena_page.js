@@ -114,6 +114,7 @@ var LibraryOrlenaPage = {
         if (alive()) _orlena_pointer_released(form, button, x, y);
       },
       keyPressed: function(key) { if (alive()) _orlena_key_pressed(form, key); },
+      keyboardFocus: function() { if (alive()) _orlena_keyboard_focus(form); },
       frame: function() { if (alive()) _orlena_form_frame(form); },
       screenChanged: function() { if (alive()) _orlena_form_screen_changed(form); },
       visibilityChanged: function(visible) {
