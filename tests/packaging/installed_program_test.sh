@@ -106,6 +106,13 @@ window=$(wait_for_window "$title" 60) ||
 also_end=$(xdotool getwindowpid "$window") || fail "no process id on the window started from the menu"
 [[ "$(readlink -f "/proc/$also_end/exe")" == "$(readlink -f "$appdir/orlena")" ]] ||
   fail "the menu entry started $(readlink -f "/proc/$also_end/exe"), not $appdir/orlena"
+# The desktop knows the window by its class: the entry's id, which the entry
+# names in StartupWMClass too.
+wm_class=$(xprop -id "$window" WM_CLASS) || fail "xprop could not read the window's WM_CLASS"
+echo "$wm_class"
+[[ "$wm_class" == "WM_CLASS(STRING) = \"orlena\", \"$app_id\"" ]] ||
+  fail "the window's class is not the entry's id $app_id: $wm_class"
+grep -qxF "StartupWMClass=$app_id" "$entry" || fail "the entry's StartupWMClass is not $app_id"
 close_and_wait_for_exit "$x11_probe" "$window" "$also_end" 60 ||
   fail "the program started from the menu did not end after its window was asked to close"
 also_end=
