@@ -13,7 +13,8 @@ class TApplication;
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Where a form goes when it is first shown: where it was put, or the middle
-// of the desktop (the area that covers all displays).
+// of the desktop's primary display, wherever that lies (the middle of the
+// area of all displays would put the window across two of them).
 enum class TPosition { poDesigned, poDesktopCenter };
 
 // A top-level window of a fixed size: a menu bar over a client area of

@@ -127,9 +127,10 @@ void TForm1::SetMenuCaptions() {
     mnu_About.SetCaption(std::string(kAboutItemCaption));
 }
 
+// On the primary display, wherever it lies on the desktop.
 void TForm1::CenterOnScreen() {
-    SetTop(CenteredOrigin(ScreenHeight(), Height()));
-    SetLeft(CenteredOrigin(ScreenWidth(), Width()));
+    SetTop(ScreenTop() + CenteredOrigin(ScreenHeight(), Height()));
+    SetLeft(ScreenLeft() + CenteredOrigin(ScreenWidth(), Width()));
 }
 
 void TForm1::SetBack(int n) {
