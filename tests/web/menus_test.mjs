@@ -114,9 +114,12 @@ test("F2 deals a new game and F1 opens the rules, both shown beside their items"
 
     await clickTable(page, kPileClick.x, kPileClick.y);
     await waitForStatus(page, 0, " Карт в колоде: 32");
+    const inTheTable = () => page.evaluate(() => !!document.activeElement.closest('[role="grid"]'));
+    assert.ok(await inTheTable(), "a click on the table takes the keyboard there");
     await page.keyboard.press("F2");
     await waitForStatus(page, 0, " Карт в колоде: 33");
     assert.equal((await statusTexts(page))[3], " Новая игра.");
+    assert.ok(await inTheTable(), "F2 leaves the keyboard on the table");
 
     const rulesUrl = new URL("rules/index.html", url).href;
     const opened = browser.waitForTarget(

@@ -350,6 +350,8 @@ export class MenuBar {
 
   // Chooses the command whose shortcut the key is, with the menus closed
   // first; the browser's own use of the key (F1: its help) is kept from it.
+  // Pressed in the bar, it is as if the item were chosen there; elsewhere
+  // the keyboard stays where it is.
   #byShortCut(event) {
     if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return false;
     if (!/^F[0-9]+$/.test(event.key)) return false;
@@ -357,7 +359,12 @@ export class MenuBar {
     if (!item || item.menu) return false;
     event.preventDefault();
     event.stopPropagation();
-    this.#choose(item);
+    if (this.#bar.contains(document.activeElement)) {
+      this.#choose(item);
+    } else {
+      this.closeMenus();
+      this.#onChoose(item.id);
+    }
     return true;
   }
 
