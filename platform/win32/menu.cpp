@@ -40,12 +40,14 @@ void TMainMenu::Native::Choose(UINT id) {
 }
 
 bool TMainMenu::Native::ChooseByShortCut(TShortCut shortCut) {
+    TMenuItem* chosen = nullptr;
     for (const auto& [id, item] : commands_) {
-        if (item->ShortCut() != shortCut) continue;
-        item->Click();
-        return true;
+        if (item->ShortCut() == shortCut) chosen = item;
     }
-    return false;
+    // Run outside the loop: a command may change the menu.
+    if (chosen == nullptr) return false;
+    chosen->Click();
+    return true;
 }
 
 void TMainMenu::Native::Changed() {
