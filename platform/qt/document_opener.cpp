@@ -72,7 +72,10 @@ public:
                              process->deleteLater();
                              if (failed) failed();
                          });
-        process->start(xdgOpen, {ToQString(path)});
+        // A file URL, percent-encoded, as Qt's own open hands it over: no
+        // character of the path can mean anything else to xdg-open.
+        process->start(xdgOpen,
+                       {QUrl::fromLocalFile(ToQString(path)).toString(QUrl::FullyEncoded)});
     }
 };
 

@@ -90,7 +90,7 @@ choose_rules "$window" || fail "could not choose Help > Rules"
 opened_any() { [[ -s "$work/opened" ]]; }
 wait_for 60 opened_any || fail "Rules opened no document"
 opened=$(head -n1 "$work/opened")
-# The path as it stands (a file URL, percent-encoded, would do as well).
+# The blank in the prefix comes percent-encoded, as %20.
 [[ "$(url_to_path "$opened")" == "$(readlink -f "$appdir")/Orlena.chm" ]] ||
   fail "Rules opened '$opened', not the Orlena.chm beside the executable"
 
