@@ -228,7 +228,9 @@ struct CueContrast {
 
 CueContrast MeasureCue(const PixelGrid& without, const PixelGrid& with, const TRect& card,
                        double ratio) {
-    const auto device = [ratio](int client) { return static_cast<int>(std::lround(client * ratio)); };
+    const auto device = [ratio](int client) {
+        return static_cast<int>(std::lround(client * ratio));
+    };
     const int left = device(card.Left), top = device(card.Top);
     const int right = device(card.Right), bottom = device(card.Bottom);
     const int thickness = device(4);

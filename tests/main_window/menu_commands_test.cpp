@@ -88,7 +88,7 @@ TEST_F(MenuCommandsTest, RulesOpensThePagesWhereTheHelpFileCannotOpenAndElseSays
         {"a help viewer that fails, and a browser", true, {}, {".chm"}, {chm, pages}, false},
         {"no viewer at all", true, {".chm", ".html"}, {}, {}, true},
         {"a browser, no pages", false, {".chm"}, {}, {}, true},
-        {"a help viewer and a browser that both fail", true, {}, {".chm", ".html"}, {chm, pages}, true},
+        {"a viewer and a browser, both failing", true, {}, {".chm", ".html"}, {chm, pages}, true},
     };
     Show();
     HelpFileBesideProgram help;

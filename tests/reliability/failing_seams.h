@@ -106,7 +106,8 @@ public:
 private:
     static bool EndsInOneOf(const std::string& path, const std::vector<std::string>& endings) {
         for (const std::string& end : endings) {
-            if (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
+            if (path.size() >= end.size() &&
+                path.compare(path.size() - end.size(), end.size(), end) == 0) {
                 return true;
             }
         }

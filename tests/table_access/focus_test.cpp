@@ -151,7 +151,8 @@ TEST_F(TableFocusTest, TheCueLiesInTheGapAroundItsItem) {
     EXPECT_EQ(rings[0].bars[3], (TRect{card.Right, card.Top, card.Right + 2, card.Bottom}));
     EXPECT_EQ(rings[1].color, clBlack);
     EXPECT_EQ(rings[1].bars[0], (TRect{card.Left - 4, card.Top - 4, card.Right + 4, card.Top - 2}));
-    EXPECT_EQ(rings[1].bars[2], (TRect{card.Left - 4, card.Top - 2, card.Left - 2, card.Bottom + 2}));
+    EXPECT_EQ(rings[1].bars[2],
+              (TRect{card.Left - 4, card.Top - 2, card.Left - 2, card.Bottom + 2}));
     // A pile of 33 reaches from (619, 314) to its top card at (629, 324),
     // which the cue goes around, above the status bar and inside the client
     // area.
