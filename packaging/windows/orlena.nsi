@@ -70,6 +70,8 @@ BrandingText "${TITLE} ${VERSION}"
 ; The finish page offers to start the game, as the player who runs it: the
 ; installer itself runs with the administrator's rights, which the game must
 ; not inherit, so Explorer starts it.
+; The title with the game's name takes three lines.
+!define MUI_FINISHPAGE_TITLE_3LINES
 !define MUI_FINISHPAGE_RUN ""
 !define MUI_FINISHPAGE_RUN_TEXT "&Запустить игру"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartGame
