@@ -3,7 +3,9 @@
 # ORLENA_SOURCE_DATE_EPOCH is the time every artefact carries where a format
 # wants one (the entries of the ZIPs and the .deb, the files the installer
 # writes): SOURCE_DATE_EPOCH when the caller sets it, as packagers do, else
-# the date of the checkout's commit, else the earliest date a ZIP can hold.
+# the date of the checkout's commit, or in a tree made by git archive (a
+# release tarball) the one git wrote into commit_time.txt, else the earliest
+# date a ZIP can hold.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ORLENA_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
@@ -18,6 +20,11 @@ else()
     if(NOT ORLENA_SOURCE_DATE_EPOCH)
       message(WARNING "git cannot tell the date of the checkout's commit (${git_error}); "
                       "the artefacts carry 1980-01-01 instead. Set SOURCE_DATE_EPOCH to choose.")
+    endif()
+  else()
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/commit_time.txt archived_time LIMIT_COUNT 1)
+    if(archived_time MATCHES "^[0-9]+$")
+      set(ORLENA_SOURCE_DATE_EPOCH ${archived_time})
     endif()
   endif()
   if(NOT ORLENA_SOURCE_DATE_EPOCH)

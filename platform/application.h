@@ -27,6 +27,11 @@ public:
     // Settings that hold for the whole run: the dialog font and the icon.
     void Initialize();
 
+    // The id by which the desktop knows the program, that of its menu entry
+    // ("io.github.orlena.Orlena"), so that docks and task switchers match the
+    // window to the entry and its icon. Before the first window.
+    void SetDesktopId(const std::string& id);
+
     // The title is also the caption of ShowMessage boxes and of the exception box.
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }

@@ -13,7 +13,8 @@ class TApplication;
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Where a form goes when it is first shown: where it was put, or the middle
-// of the desktop (the area that covers all displays).
+// of the desktop's primary display, wherever that lies (the middle of the
+// area of all displays would put the window across two of them).
 enum class TPosition { poDesigned, poDesktopCenter };
 
 // A top-level window of a fixed size: a menu bar over a client area of
@@ -106,6 +107,10 @@ public:
     // keyboard focus, which it takes when the window is shown and gets back
     // when a box or a menu of the window closes.
     std::function<void(TKey key)> OnKeyDown;
+    // The keyboard came to the client area by a key of the window's focus
+    // order (the page's Tab, where the client area is one stop of several),
+    // as a key of its own would bring it.
+    std::function<void()> OnKeyboardFocus;
     std::function<void()> OnDestroy;
     // The screen the window is shown on has changed: a page's viewport
     // resized or turned. Desktop windows never hear it.

@@ -6,6 +6,14 @@
 
 class TForm;
 
+// A key that chooses a menu command from anywhere in its window while no
+// box or menu is open, shown beside the item's caption as the platform
+// shows shortcuts.
+enum class TShortCut { None, F1, F2 };
+
+// The key's name as menus show it ("F2"); empty for none.
+std::string ShortCutText(TShortCut shortCut);
+
 // A form's menu bar. Its items are the TMenuItems created on it.
 class TMainMenu {
 public:
@@ -42,6 +50,10 @@ public:
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
 
+    // The key that chooses the item; none until set.
+    TShortCut ShortCut() const { return shortCut_; }
+    void SetShortCut(TShortCut shortCut);
+
     // Runs OnClick, as choosing the item does.
     void Click();
     std::function<void()> OnClick;
@@ -53,4 +65,5 @@ public:
 private:
     std::unique_ptr<Native> native_;
     bool checked_ = false;
+    TShortCut shortCut_ = TShortCut::None;
 };

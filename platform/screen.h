@@ -1,6 +1,9 @@
 #pragma once
 
-// The primary display, in pixels.
+// The primary display, in pixels: its top left corner on the desktop (not
+// always 0, 0: another display may lie left of or above it) and its size.
+int ScreenLeft();
+int ScreenTop();
 int ScreenWidth();
 int ScreenHeight();
 
@@ -17,8 +20,9 @@ bool PrefersReducedMotion();
 // keeps its own shape on any display: false there.
 bool ScreenIsUpright();
 
-// Where a window of `windowExtent` starts when centred on a desktop of
-// `desktopExtent` along one axis; a window larger than the desktop starts at 0.
+// Where a window of `windowExtent` starts, from the display's edge, when
+// centred on a display of `desktopExtent` along one axis; a window larger
+// than the display starts at its edge.
 constexpr int DesktopCenterOffset(int desktopExtent, int windowExtent) {
     const int offset = (desktopExtent - windowExtent) / 2;
     return offset < 0 ? 0 : offset;

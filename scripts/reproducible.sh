@@ -7,8 +7,9 @@
 # The two builds differ in everything that must not matter: the folder (the
 # second one's path has blanks and Cyrillic letters), the time (the second
 # runs with the clock 400 days ahead, through libfaketime), the time zone,
-# the locale and the umask. Both take SOURCE_DATE_EPOCH from the commit's
-# date, as a packager's build does.
+# the locale and the umask, and whether SOURCE_DATE_EPOCH is exported: the
+# first build has it, set to the commit's date as a packager's build does;
+# the second has none and takes the date from the tree that git archive made.
 #
 # Usage: reproducible.sh [--only linux|windows|web] [COMMIT]
 #   COMMIT  what to build (default HEAD); changes not committed are not part of it
@@ -113,6 +114,7 @@ localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8"
   # The clock runs 400 days ahead; files keep the times they have, as they
   # would for a build that late (libfaketime would otherwise shift those too).
   export FAKETIME=+400d NO_FAKE_STAT=1
+  unset SOURCE_DATE_EPOCH
   export LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
   build_all "$second" "$work/second.log"
 )

@@ -56,6 +56,10 @@ void TForm1::LoadLayout() {
     // height from the start: the fireworks read the outer height before the
     // constructor sets the captions again.
     SetMenuCaptions();
+    // The keys of the desktop's own card games: F2 deals again, F1 opens
+    // the rules.
+    mnu_New_Game.SetShortCut(TShortCut::F2);
+    mnu_Rules.SetShortCut(TShortCut::F1);
 
     ShellTimer.SetEnabled(false);
     ShellTimer.SetInterval(kShellTimerInitialInterval);
@@ -80,6 +84,7 @@ void TForm1::ConnectHandlers() {
     OnMouseDown = [this](TMouseButton button, int x, int y) { FormMouseDown(button, x, y); };
     OnMouseUp = [this](TMouseButton button, int x, int y) { FormMouseUp(button, x, y); };
     OnKeyDown = [this](TKey key) { FormKeyDown(key); };
+    OnKeyboardFocus = [this] { FormKeyboardFocus(); };
     AccessibleTable.OnActivate = [this](int item) { AccessibleTableActivate(item); };
     AccessibleTable.OnFocusRequest = [this](int item) { AccessibleTableFocusRequest(item); };
     OnDestroy = [this] { FormDestroy(); };
@@ -126,9 +131,10 @@ void TForm1::SetMenuCaptions() {
     mnu_About.SetCaption(std::string(kAboutItemCaption));
 }
 
+// On the primary display, wherever it lies on the desktop.
 void TForm1::CenterOnScreen() {
-    SetTop(CenteredOrigin(ScreenHeight(), Height()));
-    SetLeft(CenteredOrigin(ScreenWidth(), Width()));
+    SetTop(ScreenTop() + CenteredOrigin(ScreenHeight(), Height()));
+    SetLeft(ScreenLeft() + CenteredOrigin(ScreenWidth(), Width()));
 }
 
 void TForm1::FormScreenChange() {

@@ -81,6 +81,7 @@ public:
 
     // The table from the keyboard and for screen readers.
     void FormKeyDown(TKey Key);
+    void FormKeyboardFocus();
     void FormMouseDown(TMouseButton Button, int X, int Y);
     void AccessibleTableActivate(int Item);
     void AccessibleTableFocusRequest(int Item);

@@ -8,6 +8,26 @@
 #include "ui/form1.h"
 #include "ui/window_texts.h"
 
+namespace {
+
+void SayTheRulesDidNotOpen() {
+    ShowMessage(std::string(kHelpNotOpenedText));
+}
+
+// The rules as web pages in the desktop's browser, or, failing that, a word
+// of why the rules did not open.
+void OpenHelpPages(const std::string& folder) {
+    const std::string pages = folder + std::string(kHelpPagesIndex);
+    DocumentOpener& opener = CurrentDocumentOpener();
+    if (!FileExists(pages) || !opener.HasViewer(pages)) {
+        SayTheRulesDidNotOpen();
+        return;
+    }
+    opener.Open(pages, SayTheRulesDidNotOpen);
+}
+
+}  // namespace
+
 void TForm1::mnu_New_GameClick() {
     // The new deal's pile has the focus from its first paint on.
     Focus.ToPile();
@@ -41,13 +61,22 @@ void TForm1::mnuShirt7Click() {
     SetBack(7);
 }
 
+// The help file opens in its viewer; where the desktop has none, or the
+// viewer does not start, the same rules open as web pages. The game goes on
+// meanwhile: a failure can be reported after the command has returned.
 void TForm1::mnu_RulesClick() {
-    const std::string path = ApplicationFolder() + "/" + std::string(kHelpFileName);
-    if (FileExists(path)) {
-        CurrentDocumentOpener().Open(path);
-    } else {
+    const std::string folder = ApplicationFolder() + "/";
+    const std::string path = folder + std::string(kHelpFileName);
+    if (!FileExists(path)) {
         ShowMessage(std::string(kHelpMissingText));
+        return;
     }
+    DocumentOpener& opener = CurrentDocumentOpener();
+    if (!opener.HasViewer(path)) {
+        OpenHelpPages(folder);
+        return;
+    }
+    opener.Open(path, [folder] { OpenHelpPages(folder); });
 }
 
 void TForm1::mnu_AboutClick() {

@@ -7,10 +7,19 @@
 #include "platform/exception.h"
 #include "ui/window_texts.h"
 
+namespace {
+
+// The name of the program's desktop entry and AppStream component
+// (packaging/).
+constexpr char kDesktopId[] = "io.github.orlena.Orlena";
+
+}  // namespace
+
 int RunProgram(TApplication& application, const std::function<void()>& createMainForm) {
     try {
         application.Initialize();
         application.SetTitle(std::string(kTitle));
+        application.SetDesktopId(kDesktopId);
         createMainForm();
         application.Run();
     } catch (const Exception& error) {

@@ -9,9 +9,25 @@ namespace {
 // The grid place of card 35, the last the row can take, where the pile lies.
 constexpr int kPileGridPlace = kCardCount - 1;
 
-// The frame around a focused item: this far off its bounds, this wide.
-constexpr int kCueOffset = 1;
-constexpr int kCueWidth = 2;
+// Each ring of the focus cue is this wide; the light one lies against the
+// card, the dark one outside it, and the gap's last pixel stays the table's.
+constexpr int kCueRingWidth = 2;
+constexpr TColor kCueDark = clBlack;
+constexpr TColor kCueLight = clWhite;
+
+// The ring from `offset` to `offset` + kCueRingWidth off the card's edges.
+std::array<TRect, 4> RingBars(const TRect& card, int offset) {
+    const int outerLeft = card.Left - offset - kCueRingWidth;
+    const int outerTop = card.Top - offset - kCueRingWidth;
+    const int outerRight = card.Right + offset + kCueRingWidth;
+    const int outerBottom = card.Bottom + offset + kCueRingWidth;
+    const int innerLeft = card.Left - offset;
+    const int innerRight = card.Right + offset;
+    return {TRect{outerLeft, outerTop, outerRight, outerTop + kCueRingWidth},
+            TRect{outerLeft, outerBottom - kCueRingWidth, outerRight, outerBottom},
+            TRect{outerLeft, outerTop + kCueRingWidth, innerLeft, outerBottom - kCueRingWidth},
+            TRect{innerRight, outerTop + kCueRingWidth, outerRight, outerBottom - kCueRingWidth}};
+}
 
 int CardCountOf(std::size_t cards) {
     return static_cast<int>(cards);
@@ -89,15 +105,7 @@ TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards,
                  bounds.Bottom};
 }
 
-std::array<TRect, 4> FocusCueBars(const TRect& cardBounds) {
-    const int outerLeft = cardBounds.Left - kCueOffset - kCueWidth;
-    const int outerTop = cardBounds.Top - kCueOffset - kCueWidth;
-    const int outerRight = cardBounds.Right + kCueOffset + kCueWidth;
-    const int outerBottom = cardBounds.Bottom + kCueOffset + kCueWidth;
-    const int innerLeft = cardBounds.Left - kCueOffset;
-    const int innerRight = cardBounds.Right + kCueOffset;
-    return {TRect{outerLeft, outerTop, outerRight, outerTop + kCueWidth},
-            TRect{outerLeft, outerBottom - kCueWidth, outerRight, outerBottom},
-            TRect{outerLeft, outerTop + kCueWidth, innerLeft, outerBottom - kCueWidth},
-            TRect{innerRight, outerTop + kCueWidth, outerRight, outerBottom - kCueWidth}};
+std::array<FocusCueRing, 2> FocusCueRings(const TRect& cardBounds) {
+    return {FocusCueRing{RingBars(cardBounds, 0), kCueLight},
+            FocusCueRing{RingBars(cardBounds, kCueRingWidth), kCueDark}};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/card.h"
+#include "game/color.h"
 #include "platform/accessible_item.h"
 #include "platform/rect.h"
 #include "ui/table_geometry.h"
@@ -59,6 +60,16 @@ std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::
 TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards,
                     const TableGeometry& table = kLandscapeTable);
 
-// The focus cue: a two-pixel frame one pixel off the card's edge, inside the
-// gap between cards, as four bars (top, bottom, left, right) to fill.
-std::array<TRect, 4> FocusCueBars(const TRect& cardBounds);
+// One ring of the focus cue: four bars (top, bottom, left, right) to fill
+// with one colour.
+struct FocusCueRing {
+    std::array<TRect, 4> bars;
+    TColor color;
+};
+
+// The focus cue: two rings in the gap between cards, each two pixels wide, a
+// light one against the card's edge and a dark one around it. Wherever one
+// meets a background like itself (the black sides of the pile, the white of
+// a card, the green) the other stands out from it, and the two stand out
+// from each other.
+std::array<FocusCueRing, 2> FocusCueRings(const TRect& cardBounds);

@@ -8,10 +8,6 @@
 
 namespace {
 
-// Black: at least 3:1 against both the green table (4.1:1) and the white
-// edge of a card (21:1).
-constexpr TColor kFocusCueColor = clBlack;
-
 TableState CurrentTableState() {
     return TableState{table, deck.size(), chainCount};
 }
@@ -31,6 +27,14 @@ void TForm1::FormKeyDown(TKey Key) {
     }
     if (cueAppeared || next != item) Repaint();
     if (acts && item >= 0) ActivateItem(item);
+}
+
+// The keyboard brought to the table by Tab is keyboard mode too: the cue
+// shows at once, on the item that has the focus.
+void TForm1::FormKeyboardFocus() {
+    if (!Focus.ShowCue()) return;
+    SetKeyboardCues(true);
+    Repaint();
 }
 
 // Any press on the table ends keyboard mode.
@@ -81,10 +85,10 @@ void TForm1::PaintFocusCue() {
     const int item = Focus.Item(table, deck.size());
     if (item < 0) return;
     const TColor brush = Canvas().BrushColor();
-    Canvas().SetBrushColor(kFocusCueColor);
-    for (const TRect& bar :
-         FocusCueBars(CueCardBounds(item, table.size(), deck.size(), Geometry()))) {
-        Canvas().FillRect(bar);
+    for (const FocusCueRing& ring :
+         FocusCueRings(CueCardBounds(item, table.size(), deck.size(), Geometry()))) {
+        Canvas().SetBrushColor(ring.color);
+        for (const TRect& bar : ring.bars) Canvas().FillRect(bar);
     }
     Canvas().SetBrushColor(brush);
 }

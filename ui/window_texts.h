@@ -18,6 +18,16 @@ inline constexpr std::string_view kHelpMissingText =
     "Файл справки \"Orlena.chm\" в папке с исполняемым файлом не найден. "
     "Использование справки невозможно.";
 
+// The rules as web pages, beside the help file, for a desktop with a
+// browser but no viewer of help files.
+inline constexpr std::string_view kHelpPagesIndex = "rules/index.html";
+// What the player learns when neither the help file nor the pages opened.
+inline constexpr std::string_view kHelpNotOpenedText =
+    "Не удалось открыть справку: на компьютере не нашлось программы для просмотра "
+    "файла справки \"Orlena.chm\", или она не запустилась. Установите программу для "
+    "просмотра справки CHM (например, xCHM) или браузер и снова выберите "
+    "«Справка» — «Правила игры». Игра продолжается.";
+
 // Menu captions; the letter after an ampersand is the item's accelerator.
 inline constexpr std::string_view kGameMenuCaption = "&Игра";
 inline constexpr std::string_view kNewGameCaption = "&Новая игра";

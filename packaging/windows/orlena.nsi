@@ -38,7 +38,11 @@ ManifestDPIAware true
 !define PUBLISHER "Orlena developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlena"
 
-Name "${TITLE}"
+; The installer's Russian texts put the name after a noun ("Установка …",
+; "мастера установки …"), where a title must follow "игры" in quotation
+; marks: "Установка игры «Пасьянс "Орлены Вей"»". The texts that need
+; another case are set below.
+Name "игры «${TITLE}»"
 OutFile "${OUTPUT_FILE}"
 InstallDir "$PROGRAMFILES64\Orlena"
 ; A second install goes where the first one went.
@@ -60,9 +64,19 @@ BrandingText "${TITLE} ${VERSION}"
 !define MUI_LICENSEPAGE_TEXT_TOP "Игра — свободная программа. Её можно распространять и изменять на условиях лицензии:"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Для установки и запуска игры согласие с лицензией не требуется."
 !insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Игра «${TITLE}» будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор» и укажите её. $_CLICK"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The finish page offers to start the game, as the player who runs it: the
+; installer itself runs with the administrator's rights, which the game must
+; not inherit, so Explorer starts it.
+; The title with the game's name takes three lines.
+!define MUI_FINISHPAGE_TITLE_3LINES
+!define MUI_FINISHPAGE_RUN ""
+!define MUI_FINISHPAGE_RUN_TEXT "&Запустить игру"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartGame
 !insertmacro MUI_PAGE_FINISH
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Игра «${TITLE}» будет удалена с вашего компьютера. $_CLICK"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
@@ -161,6 +175,10 @@ FunctionEnd
 !macroend
 !insertmacro DefineIsGameRunning ""
 !insertmacro DefineIsGameRunning "un."
+
+Function StartGame
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\orlena.exe"'
+FunctionEnd
 
 Function .onInit
   !insertmacro RequireAdministrator

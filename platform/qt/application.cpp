@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 
 #include "platform/exception.h"
@@ -59,6 +61,14 @@ void TApplication::Initialize() {
     native_->setQuitOnLastWindowClosed(false);
     native_->setFont(ToQFont(TFont{}));
     native_->setWindowIcon(QIcon(IconPath(kWindowIconSize)));
+}
+
+// On X11 the window's class (the second string of WM_CLASS) is the
+// application's name, which desktops match with an entry's file name and its
+// StartupWMClass; on Wayland the app id is the desktop file name.
+void TApplication::SetDesktopId(const std::string& id) {
+    QCoreApplication::setApplicationName(ToQString(id));
+    QGuiApplication::setDesktopFileName(ToQString(id));
 }
 
 void TApplication::Run() {

@@ -120,8 +120,8 @@ void TForm::SetKeyboardCues(bool shown) {
 
 void TForm::Show() {
     if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
-        native_->Window()->move(DesktopCenterOffset(DesktopWidth(), Width()),
-                                DesktopCenterOffset(DesktopHeight(), Height()));
+        native_->Window()->move(ScreenLeft() + DesktopCenterOffset(ScreenWidth(), Width()),
+                                ScreenTop() + DesktopCenterOffset(ScreenHeight(), Height()));
     }
     shownBefore_ = true;
     native_->Window()->show();

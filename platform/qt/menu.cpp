@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -85,4 +86,14 @@ void TMenuItem::SetChecked(bool checked) {
     // Only a checked item is checkable, so that unchecked items show no box.
     native_->action->setCheckable(checked);
     native_->action->setChecked(checked);
+}
+
+// Qt shows the key beside the caption and takes it from anywhere in the
+// window while the window is active (so not while a box is open).
+void TMenuItem::SetShortCut(TShortCut shortCut) {
+    shortCut_ = shortCut;
+    QKeySequence keys;
+    if (shortCut == TShortCut::F1) keys = QKeySequence(Qt::Key_F1);
+    if (shortCut == TShortCut::F2) keys = QKeySequence(Qt::Key_F2);
+    native_->action->setShortcut(keys);
 }

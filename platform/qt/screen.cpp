@@ -3,6 +3,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+int ScreenLeft() {
+    return QGuiApplication::primaryScreen()->geometry().left();
+}
+
+int ScreenTop() {
+    return QGuiApplication::primaryScreen()->geometry().top();
+}
+
 int ScreenWidth() {
     return QGuiApplication::primaryScreen()->size().width();
 }

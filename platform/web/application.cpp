@@ -26,6 +26,9 @@ void TApplication::Initialize() {}
 // after it comes as events from the page. The objects the start-up code made
 // live on, as they do while a desktop loop runs; their memory lies above the
 // stack that later events use.
+// The page is known by its address and its manifest.
+void TApplication::SetDesktopId(const std::string&) {}
+
 void TApplication::Run() {
     if (!mainForm_ || terminated_) return;
     mainForm_->Show();

@@ -5,10 +5,11 @@
 
 namespace {
 
-// Opens the document's page in a new tab of the browser.
+// Opens the document's page in a new tab of the browser, which is its viewer.
 class BrowserTabOpener final : public DocumentOpener {
 public:
-    void Open(const std::string& path) override {
+    bool HasViewer(const std::string&) override { return true; }
+    void Open(const std::string& path, std::function<void()>) override {
         orlena_open_address(SiteAddressOf(path).c_str());
     }
 };

@@ -207,8 +207,8 @@ void TForm::SetKeyboardCues(bool shown) {
 
 void TForm::Show() {
     if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
-        SetLeft(DesktopCenterOffset(DesktopWidth(), Width()));
-        SetTop(DesktopCenterOffset(DesktopHeight(), Height()));
+        SetLeft(ScreenLeft() + DesktopCenterOffset(ScreenWidth(), Width()));
+        SetTop(ScreenTop() + DesktopCenterOffset(ScreenHeight(), Height()));
     }
     shownBefore_ = true;
     native_->SetVisible(true);

@@ -10,7 +10,7 @@ namespace {
 void ShowItem(const TMenuItem& item) {
     const TMenuItem::Native& native = item.GetNative();
     orlena_menu_item_update(&item, native.caption.c_str(), native.checkable ? 1 : 0,
-                            item.Checked() ? 1 : 0);
+                            item.Checked() ? 1 : 0, ShortCutText(item.ShortCut()).c_str());
 }
 
 }  // namespace
@@ -45,5 +45,10 @@ void TMenuItem::SetCaption(const std::string& caption) {
 void TMenuItem::SetChecked(bool checked) {
     checked_ = checked;
     native_->checkable = true;
+    ShowItem(*this);
+}
+
+void TMenuItem::SetShortCut(TShortCut shortCut) {
+    shortCut_ = shortCut;
     ShowItem(*this);
 }

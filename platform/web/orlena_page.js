@@ -114,6 +114,7 @@ var LibraryOrlenaPage = {
         if (alive()) _orlena_pointer_released(form, button, x, y);
       },
       keyPressed: function(key) { if (alive()) _orlena_key_pressed(form, key); },
+      keyboardFocus: function() { if (alive()) _orlena_keyboard_focus(form); },
       frame: function() { if (alive()) _orlena_form_frame(form); },
       screenChanged: function() { if (alive()) _orlena_form_screen_changed(form); },
       visibilityChanged: function(visible) {
@@ -280,9 +281,12 @@ var LibraryOrlenaPage = {
     pageWindow.menuItemAdded();
   },
 
-  orlena_menu_item_update: function(item, caption, checkable, checked) {
+  orlena_menu_item_update: function(item, caption, checkable, checked, shortCut) {
     var pageWindow = OrlenaPage.items[item];
-    if (pageWindow) pageWindow.menuBar.update(item, UTF8ToString(caption), !!checkable, !!checked);
+    if (pageWindow) {
+      pageWindow.menuBar.update(item, UTF8ToString(caption), !!checkable, !!checked,
+                                UTF8ToString(shortCut));
+    }
   },
 
   orlena_menu_item_destroy: function(item) {

@@ -61,7 +61,9 @@ void orlena_table_announce(const void* table, const char* text);
 
 // The menu bar: an item with no parent lies on the bar.
 void orlena_menu_item_create(const void* item, const void* parent, const void* form);
-void orlena_menu_item_update(const void* item, const char* caption, int checkable, int checked);
+// `shortCut`: the name of the key that chooses the item ("F2"), or empty.
+void orlena_menu_item_update(const void* item, const char* caption, int checkable, int checked,
+                             const char* shortCut);
 void orlena_menu_item_destroy(const void* item);
 
 // Timers: the page calls orlena_timer_fired every `interval` ms until stopped.

@@ -64,6 +64,11 @@ EMSCRIPTEN_KEEPALIVE void orlena_key_pressed(TForm* form, int key) {
     Dispatch([&] { form->OnKeyDown(static_cast<TKey>(key)); });
 }
 
+EMSCRIPTEN_KEEPALIVE void orlena_keyboard_focus(TForm* form) {
+    if (!form->OnKeyboardFocus) return;
+    Dispatch([&] { form->OnKeyboardFocus(); });
+}
+
 EMSCRIPTEN_KEEPALIVE void orlena_table_focus_requested(TAccessibleTable* table, int index) {
     if (!HasItem(*table, index) || !table->OnFocusRequest) return;
     Dispatch([&] { table->OnFocusRequest(index); });

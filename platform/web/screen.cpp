@@ -3,6 +3,14 @@
 #include "platform/web/page.h"
 
 // The page's screen is its viewport, and the desktop is that screen.
+int ScreenLeft() {
+    return 0;
+}
+
+int ScreenTop() {
+    return 0;
+}
+
 int ScreenWidth() {
     return orlena_screen_width();
 }

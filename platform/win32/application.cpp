@@ -34,6 +34,12 @@ void TApplication::Initialize() {
     RegisterFormWindowClass();
 }
 
+// Windows derives one AppUserModelID from the program's path for its windows
+// and for a shortcut to it, so that a pinned shortcut and the running game
+// are one taskbar button. An explicit id would have to be written into every
+// shortcut as well; the derived one needs none.
+void TApplication::SetDesktopId(const std::string&) {}
+
 void TApplication::Run() {
     if (!mainForm_ || terminated_) return;
     mainForm_->Show();

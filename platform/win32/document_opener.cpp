@@ -14,11 +14,17 @@ namespace {
 // language) goes in its short form, which that code page holds.
 class ShellOpener final : public DocumentOpener {
 public:
-    void Open(const std::string& path) override {
+    // The shell answers for itself: a kind with no viewer fails the open.
+    bool HasViewer(const std::string&) override { return true; }
+
+    void Open(const std::string& path, std::function<void()> failed) override {
         const HWND owner =
             Application != nullptr ? Application->GetNative().ActiveOwner() : nullptr;
         const std::wstring file = AnsiReadablePath(WindowsPath(path));
-        ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        const HINSTANCE result =
+            ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        // Values up to 32 are errors (no association, no such file, ...).
+        if (reinterpret_cast<INT_PTR>(result) <= 32 && failed) failed();
     }
 };
 

@@ -19,10 +19,9 @@ void MoveWindowTo(HWND window, int x, int y) {
     SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The desktop that covers all displays, in logical pixels at the window's
-// `dpi`, so that it measures in the same units as the window. Its left and
-// top edges lie left of or above the primary display's when a display is
-// placed there.
+// The primary display, where a centred window goes, in logical pixels at
+// the window's `dpi`, so that it measures in the same units as the window.
+// Its top left corner is the desktop's origin.
 struct LogicalDesktop {
     int left;
     int top;
@@ -31,10 +30,8 @@ struct LogicalDesktop {
 };
 
 LogicalDesktop DesktopAt(UINT dpi) {
-    return {LogicalFromDevice(GetSystemMetrics(SM_XVIRTUALSCREEN), dpi),
-            LogicalFromDevice(GetSystemMetrics(SM_YVIRTUALSCREEN), dpi),
-            LogicalFromDevice(GetSystemMetrics(SM_CXVIRTUALSCREEN), dpi),
-            LogicalFromDevice(GetSystemMetrics(SM_CYVIRTUALSCREEN), dpi)};
+    return {0, 0, LogicalFromDevice(GetSystemMetrics(SM_CXSCREEN), dpi),
+            LogicalFromDevice(GetSystemMetrics(SM_CYSCREEN), dpi)};
 }
 
 }  // namespace

@@ -56,6 +56,20 @@ std::optional<TKey> ToKey(WPARAM virtualKey) {
     }
 }
 
+// The menu shortcut that a virtual key is when pressed without Ctrl or
+// Shift. Taken here, F1 never becomes the window system's WM_HELP.
+std::optional<TShortCut> ToShortCut(WPARAM virtualKey) {
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0) return std::nullopt;
+    switch (virtualKey) {
+        case VK_F1:
+            return TShortCut::F1;
+        case VK_F2:
+            return TShortCut::F2;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool Intersects(const RECT& a, const RECT& b) {
     RECT common;
     return IntersectRect(&common, &a, &b) != FALSE;
@@ -292,6 +306,8 @@ void TForm::Native::SetFocusCuesShown(bool shown) {
 }
 
 bool TForm::Native::OnKeyDown(WPARAM virtualKey) {
+    const std::optional<TShortCut> shortCut = ToShortCut(virtualKey);
+    if (shortCut && menuCommands_ != nullptr) return menuCommands_->ChooseByShortCut(*shortCut);
     const std::optional<TKey> key = ToKey(virtualKey);
     if (!key || !form_.OnKeyDown) return false;
     RunHandler([&] { form_.OnKeyDown(*key); });

@@ -39,6 +39,17 @@ void TMainMenu::Native::Choose(UINT id) {
     if (const auto found = commands_.find(id); found != commands_.end()) found->second->Click();
 }
 
+bool TMainMenu::Native::ChooseByShortCut(TShortCut shortCut) {
+    TMenuItem* chosen = nullptr;
+    for (const auto& [id, item] : commands_) {
+        if (item->ShortCut() == shortCut) chosen = item;
+    }
+    // Run outside the loop: a command may change the menu.
+    if (chosen == nullptr) return false;
+    chosen->Click();
+    return true;
+}
+
 void TMainMenu::Native::Changed() {
     DrawMenuBar(owner_.GetNative().Handle());
     owner_.GetNative().UpdateWindowSize();
@@ -121,13 +132,29 @@ std::string TMenuItem::Caption() const {
 
 void TMenuItem::SetCaption(const std::string& caption) {
     native_->caption = caption;
-    std::wstring text = Utf16FromUtf8(caption);
+    native_->ShowText(shortCut_);
+}
+
+void TMenuItem::SetShortCut(TShortCut shortCut) {
+    shortCut_ = shortCut;
+    native_->ShowText(shortCut_);
+}
+
+// The caption, and after a tab the shortcut, which the menu aligns on the
+// right as Windows' menus show shortcuts.
+void TMenuItem::Native::ShowText(TShortCut shortCut) {
+    std::string shown = caption;
+    if (shortCut != TShortCut::None) {
+        shown.push_back('\t');
+        shown.append(ShortCutText(shortCut));
+    }
+    std::wstring text = Utf16FromUtf8(shown);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STRING;
     info.dwTypeData = text.data();
-    SetMenuItemInfoW(native_->Container(), static_cast<UINT>(native_->Position()), TRUE, &info);
-    native_->Changed();
+    SetMenuItemInfoW(container_, static_cast<UINT>(Position()), TRUE, &info);
+    Changed();
 }
 
 void TMenuItem::SetChecked(bool checked) {

@@ -21,6 +21,8 @@ public:
     void RemoveCommand(UINT id);
     // The item with this identifier was chosen.
     void Choose(UINT id);
+    // Chooses the command whose shortcut this is; false when none has it.
+    bool ChooseByShortCut(TShortCut shortCut);
     // Shows a change of the items: the bar is drawn again, and the window
     // keeps its client size should the bar now take another line.
     void Changed();
@@ -49,6 +51,8 @@ public:
     // Shows a change of the item. Only the bar is on the screen all the
     // time; a submenu is laid out afresh each time it opens.
     void Changed() const;
+    // Shows the caption with the item's shortcut beside it.
+    void ShowText(TShortCut shortCut);
 
     std::string caption;
 

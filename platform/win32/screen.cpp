@@ -5,6 +5,16 @@
 
 // Windows gives these in device pixels; the layer counts logical ones.
 
+// The primary display's top left corner is the origin of the desktop's
+// coordinates.
+int ScreenLeft() {
+    return 0;
+}
+
+int ScreenTop() {
+    return 0;
+}
+
 int ScreenWidth() {
     return LogicalFromDevice(GetSystemMetrics(SM_CXSCREEN), SystemDpi());
 }

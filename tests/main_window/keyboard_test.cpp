@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -177,23 +179,124 @@ TEST_F(KeyboardTest, EnterAndSpaceActAsALeftReleaseOverTheItemsMiddle) {
 TEST_F(KeyboardTest, TheCueComesWithTheFirstKeyAndGoesWithTheNextMousePress) {
     Show();
     const PixelGrid mousePlayers = GrabScreen(*Form1);
-    // The cue's left bar beside the last card, two pixels wide, one pixel off
-    // its edge; the gap pixel next to the card stays green.
-    const int cueX = CardLeft(2) - 3;
-    ASSERT_EQ(mousePlayers.At(cueX, 50), clGreen);
+    // Left of the last card: a black ring around a white one, two pixels
+    // each, against the card's edge; the gap's last pixel stays green.
+    const int gapX = CardLeft(2) - 5;
+    ASSERT_EQ(mousePlayers.At(gapX + 4, 50), clGreen);
 
     PressKey(*Form1, Left);
     EXPECT_TRUE(Form1->KeyboardCues());
     const PixelGrid keyboardPlayers = GrabScreen(*Form1);
-    EXPECT_EQ(keyboardPlayers.At(cueX, 50), clBlack);
-    EXPECT_EQ(keyboardPlayers.At(cueX + 1, 50), clBlack);
-    EXPECT_EQ(keyboardPlayers.At(cueX + 2, 50), clGreen);
-    EXPECT_EQ(keyboardPlayers.At(CardLeft(1) - 3, 50), clGreen) << "no cue on another card";
+    std::vector<TColor> gap;
+    for (int x = gapX; x < CardLeft(2); ++x) gap.push_back(keyboardPlayers.At(x, 50));
+    EXPECT_EQ(gap, (std::vector<TColor>{clGreen, clBlack, clBlack, clWhite, clWhite}));
+    EXPECT_EQ(keyboardPlayers.At(CardLeft(1) - 2, 50), clGreen) << "no cue on another card";
 
     PressAt(*Form1, TMouseButton::mbLeft, 400, 300);
     EXPECT_FALSE(Form1->KeyboardCues());
     EXPECT_TRUE(GrabScreen(*Form1) == mousePlayers) << "the mouse player's picture, unchanged";
     ReleaseAt(*Form1, TMouseButton::mbLeft, 400, 300);
+}
+
+// WCAG 2's relative luminance of a colour and contrast ratio of two.
+double Luminance(TColor color) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(RedOf(color)) + 0.7152 * linear(GreenOf(color)) +
+           0.0722 * linear(BlueOf(color));
+}
+
+double Contrast(TColor a, TColor b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The least contrast of the focus cue around `card` (client pixels), read
+// in device pixels from the pictures without and with the cue, at every
+// place along the card's four edges: `under`, the best of the cue's pixels
+// across its rings against what lay there before (WCAG 2.2's measure of a
+// focus indicator); `between`, its innermost pixel against its outermost,
+// so that the cue stands out as a line of its own wherever the table, a
+// card or the pile's sides lie next to it.
+struct CueContrast {
+    double under = 1e9;
+    double between = 1e9;
+};
+
+CueContrast MeasureCue(const PixelGrid& without, const PixelGrid& with, const TRect& card,
+                       double ratio) {
+    const auto device = [ratio](int client) {
+        return static_cast<int>(std::lround(client * ratio));
+    };
+    const int left = device(card.Left), top = device(card.Top);
+    const int right = device(card.Right), bottom = device(card.Bottom);
+    const int thickness = device(4);
+    CueContrast least;
+    // Each ray: from the card's edge pixel (step 0) outwards.
+    const auto ray = [&](int x0, int y0, int dx, int dy) {
+        double under = 0;
+        for (int step = 1; step <= thickness; ++step) {
+            const int x = x0 + dx * step, y = y0 + dy * step;
+            under = std::max(under, Contrast(with.At(x, y), without.At(x, y)));
+        }
+        const TColor inner = with.At(x0 + dx, y0 + dy);
+        const TColor outer = with.At(x0 + dx * thickness, y0 + dy * thickness);
+        least.under = std::min(least.under, under);
+        least.between = std::min(least.between, Contrast(inner, outer));
+    };
+    for (int y = top; y < bottom; ++y) {
+        ray(left, y, -1, 0);
+        ray(right - 1, y, +1, 0);
+    }
+    for (int x = left; x < right; ++x) {
+        ray(x, top, 0, -1);
+        ray(x, bottom - 1, 0, +1);
+    }
+    return least;
+}
+
+// The cue stands out by at least 3:1 from what lies under it and its rings
+// from each other: beside the white edge of a card, and on the pile (its
+// black sides, the green) with every back, at the screen's own pixel ratio
+// (the tests run at 1 and 2).
+TEST_F(KeyboardTest, TheCueStandsOutOnACardAndOnThePileWithEveryBack) {
+    Show();
+    const double ratio = Form1->PixelRatio();
+    struct Case {
+        std::string what;
+        int back;
+        TKey key;  // shows the cue and keeps the focus where it is
+    };
+    std::vector<Case> cases = {{"the first card", 6, Home}};
+    for (int back = 1; back <= kBackCount; ++back) {
+        cases.push_back({"the pile with back " + std::to_string(back), back, End});
+    }
+    const TMenuItem* backs[] = {&Form1->mnuShirt1, &Form1->mnuShirt2, &Form1->mnuShirt3,
+                                &Form1->mnuShirt4, &Form1->mnuShirt5, &Form1->mnuShirt6,
+                                &Form1->mnuShirt7};
+    for (const Case& c : cases) {
+        Choose(*Form1, *backs[c.back - 1]);
+        PressKey(*Form1, c.key);
+        const int item = Focused();
+        PressAt(*Form1, TMouseButton::mbLeft, 400, 300);
+        ReleaseAt(*Form1, TMouseButton::mbLeft, 400, 300);
+        const PixelGrid without = GrabDevicePicture(*Form1);
+        PressKey(*Form1, c.key);
+        ASSERT_EQ(Focused(), item) << c.what;
+        const PixelGrid with = GrabDevicePicture(*Form1);
+        ASSERT_FALSE(with == without) << c.what << ": no cue";
+
+        RecordProperty("pixel ratio", std::to_string(ratio));
+        const CueContrast least =
+            MeasureCue(without, with, CueCardBounds(item, table.size(), deck.size()), ratio);
+        RecordProperty(c.what + " under", std::to_string(least.under));
+        RecordProperty(c.what + " between", std::to_string(least.between));
+        EXPECT_GE(least.under, 3.0) << c.what << " at " << ratio << "x";
+        EXPECT_GE(least.between, 3.0) << c.what << " at " << ratio << "x";
+    }
 }
 
 TEST_F(KeyboardTest, AWinnableDealIsWonWithKeysAlone) {

@@ -68,6 +68,60 @@ TEST_F(MenuCommandsTest, RulesOpensTheHelpFileBesideTheProgramOrSaysItIsMissing)
     }
 }
 
+// With the help file there, Rules always answers: the help file in its
+// viewer, else the rules pages in the browser, else a box that says why,
+// and the game goes on as it was.
+TEST_F(MenuCommandsTest, RulesOpensThePagesWhereTheHelpFileCannotOpenAndElseSaysSo) {
+    const std::string chm = HelpFileBesideProgram::Path();
+    const std::string pages = HelpFileBesideProgram::PagesPath();
+    struct Case {
+        const char* desktop;
+        bool pagesThere;
+        std::vector<std::string> withoutViewer;
+        std::vector<std::string> failing;
+        std::vector<std::string> opened;
+        bool box;
+    };
+    const Case cases[] = {
+        {"a help viewer", true, {}, {}, {chm}, false},
+        {"a browser only", true, {".chm"}, {}, {pages}, false},
+        {"a help viewer that fails, and a browser", true, {}, {".chm"}, {chm, pages}, false},
+        {"no viewer at all", true, {".chm", ".html"}, {}, {}, true},
+        {"a browser, no pages", false, {".chm"}, {}, {}, true},
+        {"a viewer and a browser, both failing", true, {}, {".chm", ".html"}, {chm, pages}, true},
+    };
+    Show();
+    HelpFileBesideProgram help;
+    for (const Case& c : cases) {
+        help.Clear();
+        help.PutFile();
+        if (c.pagesThere) help.PutPages();
+        const std::vector<Card> row = table;
+        StandInOpener opener;
+        opener.withoutViewer = c.withoutViewer;
+        opener.failing = c.failing;
+        ModalBoxCloser closer;
+
+        Choose(*Form1, Form1->mnu_Rules);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return opener.failuresPending == 0; })) << c.desktop;
+        SettleEvents();
+
+        EXPECT_EQ(opener.opened, c.opened) << c.desktop;
+        ASSERT_EQ(closer.boxes().size(), c.box ? 1u : 0u) << c.desktop;
+        EXPECT_EQ(table, row) << c.desktop << ": the game goes on as it was";
+        if (!c.box) continue;
+        const SeenBox& box = closer.boxes()[0];
+        EXPECT_EQ(box.caption, "Пасьянс \"Орлены Вей\"") << c.desktop;
+        EXPECT_EQ(box.text,
+                  "Не удалось открыть справку: на компьютере не нашлось программы для просмотра "
+                  "файла справки \"Orlena.chm\", или она не запустилась. Установите программу "
+                  "для просмотра справки CHM (например, xCHM) или браузер и снова выберите "
+                  "«Справка» — «Правила игры». Игра продолжается.")
+            << c.desktop;
+        EXPECT_EQ(box.buttonCount, 1) << c.desktop;
+    }
+}
+
 TEST_F(MenuCommandsTest, ALostGameIsAnnouncedAndANewGameDealt) {
     struct Case {
         int rowCards;
@@ -107,6 +161,25 @@ TEST_F(MenuCommandsTest, NewGameDealsAFreshGame) {
     EXPECT_EQ(deck.size(), 33u);
     EXPECT_EQ(table.size(), 3u);
     EXPECT_EQ(Form1->StatusBar.PanelText(0), " Карт в колоде: 33");
+}
+
+// The keys of the desktop's own card games, from the table.
+TEST_F(MenuCommandsTest, F2DealsANewGameAndF1OpensTheRules) {
+    Show();
+    table.pop_back();
+    deck.clear();
+    PressShortCut(*Form1, TShortCut::F2);
+    EXPECT_EQ(deck.size(), 33u);
+    EXPECT_EQ(table.size(), 3u);
+
+    HelpFileBesideProgram help;
+    help.PutFile();
+    StandInOpener opener;
+    ModalBoxCloser closer;
+    PressShortCut(*Form1, TShortCut::F1);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{help.Path()});
+    EXPECT_TRUE(closer.boxes().empty());
+    EXPECT_EQ(deck.size(), 33u) << "the rules leave the game alone";
 }
 
 TEST_F(MenuCommandsTest, ExitAndClosingTheWindowEndTheRunAndStopTheFireworksTimers) {

@@ -45,6 +45,7 @@ echo "$contents"
 expected=(
   "./usr/lib/orlena/orlena"
   "./usr/lib/orlena/Orlena.chm"
+  "./usr/lib/orlena/rules/index.html"
   "./usr/games/orlena -> ../lib/orlena/orlena"
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/doc/orlena/copyright"

@@ -28,6 +28,7 @@ appdir=$prefix/lib/orlena
 launcher=$prefix/games/orlena
 [[ -x "$appdir/orlena" && ! -L "$appdir/orlena" ]] || fail "no executable $appdir/orlena"
 [[ -f "$appdir/Orlena.chm" ]] || fail "no Orlena.chm beside the executable in $appdir"
+[[ -f "$appdir/rules/index.html" ]] || fail "no rules pages beside the executable in $appdir"
 [[ -L "$launcher" ]] || fail "$launcher is not a symbolic link"
 [[ "$(readlink -f "$launcher")" == "$(readlink -f "$appdir/orlena")" ]] ||
   fail "the launcher does not lead to $appdir/orlena"
@@ -63,13 +64,20 @@ appstreamcli validate-tree --no-net --explain "$prefix" || fail "appstreamcli va
 start_private_xvfb "$work" || fail "no X server"
 
 # The desktop opens documents through xdg-open; this one only records what
-# it was asked to open.
+# it was asked to open. Its xdg-mime knows a CHM viewer.
 mkdir "$work/shell"
 cat >"$work/shell/xdg-open" <<SHELL
 #!/bin/sh
 printf '%s\n' "\$@" >>"$work/opened"
 SHELL
-chmod +x "$work/shell/xdg-open"
+cat >"$work/shell/xdg-mime" <<'SHELL'
+#!/bin/sh
+case "$2" in
+  filetype) echo application/vnd.ms-htmlhelp ;;
+  default) echo chm-viewer.desktop ;;
+esac
+SHELL
+chmod +x "$work/shell/xdg-open" "$work/shell/xdg-mime"
 
 # Started by its name, with the launcher's folder on the PATH as in a user's
 # shell on Debian.
@@ -98,6 +106,13 @@ window=$(wait_for_window "$title" 60) ||
 also_end=$(xdotool getwindowpid "$window") || fail "no process id on the window started from the menu"
 [[ "$(readlink -f "/proc/$also_end/exe")" == "$(readlink -f "$appdir/orlena")" ]] ||
   fail "the menu entry started $(readlink -f "/proc/$also_end/exe"), not $appdir/orlena"
+# The desktop knows the window by its class: the entry's id, which the entry
+# names in StartupWMClass too.
+wm_class=$(xprop -id "$window" WM_CLASS) || fail "xprop could not read the window's WM_CLASS"
+echo "$wm_class"
+[[ "$wm_class" == "WM_CLASS(STRING) = \"orlena\", \"$app_id\"" ]] ||
+  fail "the window's class is not the entry's id $app_id: $wm_class"
+grep -qxF "StartupWMClass=$app_id" "$entry" || fail "the entry's StartupWMClass is not $app_id"
 close_and_wait_for_exit "$x11_probe" "$window" "$also_end" 60 ||
   fail "the program started from the menu did not end after its window was asked to close"
 also_end=

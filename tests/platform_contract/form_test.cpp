@@ -130,8 +130,8 @@ TEST_F(FormTest, ADesktopCentredFormIsCentredOnItsFirstShowOnly) {
     const int height = form.Height();
 
     ASSERT_TRUE(ShowAndWait(form));
-    EXPECT_EQ(form.Left(), DesktopLeft() + DesktopCenterOffset(DesktopWidth(), width));
-    EXPECT_EQ(form.Top(), DesktopTop() + DesktopCenterOffset(DesktopHeight(), height));
+    EXPECT_EQ(form.Left(), ScreenLeft() + DesktopCenterOffset(ScreenWidth(), width));
+    EXPECT_EQ(form.Top(), ScreenTop() + DesktopCenterOffset(ScreenHeight(), height));
 
     form.Close();
     form.SetLeft(3);

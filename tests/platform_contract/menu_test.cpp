@@ -24,4 +24,27 @@ TEST_F(MenuTest, ChoosingAnItemRunsItsOnClickAndLeavesCheckedAlone) {
     EXPECT_EQ(newGame.Caption(), "&Новая игра") << "the mnemonic as given";
 }
 
+// The key chooses its item from the window's client area, as the menu
+// would, and the menu shows it beside the caption, which stays as given.
+TEST_F(MenuTest, AShortCutShowsBesideItsItemAndChoosesItFromTheWindow) {
+    int clicks = 0;
+    newGame.OnClick = [&] { ++clicks; };
+    newGame.SetShortCut(TShortCut::F2);
+    ASSERT_TRUE(ShowAndWait(form));
+
+    PressShortCut(form, TShortCut::F1);
+    EXPECT_EQ(clicks, 0) << "a key that no item has chooses nothing";
+    PressShortCut(form, TShortCut::F2);
+    EXPECT_EQ(clicks, 1);
+
+    EXPECT_EQ(ShownShortCut(newGame), "F2");
+    EXPECT_EQ(ShownShortCut(back1), "");
+    EXPECT_EQ(newGame.Caption(), "&Новая игра");
+
+    newGame.SetShortCut(TShortCut::None);
+    EXPECT_EQ(ShownShortCut(newGame), "");
+    PressShortCut(form, TShortCut::F2);
+    EXPECT_EQ(clicks, 1) << "a shortcut taken away chooses nothing";
+}
+
 }  // namespace

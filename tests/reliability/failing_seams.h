@@ -10,6 +10,7 @@
 #include "game/random.h"
 #include "platform/document_opener.h"
 #include "platform/exception.h"
+#include "window_test_support.h"
 
 // Throws what a failing step of the program would: an Exception of the
 // layer or an allocation failure.
@@ -70,7 +71,10 @@ private:
 };
 
 // Replaces the desktop's document opener for its life: notes every path it
-// is asked to open, and fails with `raise` when one is given.
+// is asked to open, and fails with `raise` when one is given. Documents whose
+// names end in one of `withoutViewer` have no viewer on this desktop; an open
+// of one ending in one of `failing` is reported failed from the event loop,
+// as xdg-open's exit status is.
 class StandInOpener final : public DocumentOpener {
 public:
     explicit StandInOpener(Raise raise = {})
@@ -79,14 +83,37 @@ public:
     StandInOpener(const StandInOpener&) = delete;
     StandInOpener& operator=(const StandInOpener&) = delete;
 
-    void Open(const std::string& path) override {
+    bool HasViewer(const std::string& path) override { return !EndsInOneOf(path, withoutViewer); }
+
+    void Open(const std::string& path, std::function<void()> failed) override {
         opened.push_back(path);
         if (raise_) raise_();
+        if (EndsInOneOf(path, failing)) {
+            ++failuresPending;
+            RunSoon([this, failed] {
+                --failuresPending;
+                failed();
+            });
+        }
     }
 
     std::vector<std::string> opened;
+    std::vector<std::string> withoutViewer;
+    std::vector<std::string> failing;
+    // Failures reported only once the event loop runs.
+    int failuresPending = 0;
 
 private:
+    static bool EndsInOneOf(const std::string& path, const std::vector<std::string>& endings) {
+        for (const std::string& end : endings) {
+            if (path.size() >= end.size() &&
+                path.compare(path.size() - end.size(), end.size(), end) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     Raise raise_;
     DocumentOpener* previous_;
 };

@@ -3,8 +3,9 @@
 # letters, both kinds of quotes, a command substitution and a leading dash,
 # starts it there on a private Xvfb display and chooses Help > Rules:
 #   - with Orlena.chm beside it, the desktop's opener (a stand-in xdg-open on
-#     the PATH that only notes its arguments) is asked to open exactly that
-#     file, once, and nothing in the name is ever run;
+#     the PATH that only notes its arguments, with a stand-in xdg-mime that
+#     knows a CHM viewer) is asked to open exactly that file, once, and
+#     nothing in the name is ever run;
 #   - with a folder named Orlena.chm beside it, the help counts as missing:
 #     the message box comes up (a second window with the title) and nothing
 #     is opened.
@@ -31,7 +32,15 @@ cat >"$work/shell/xdg-open" <<SHELL
 for argument in "\$@"; do printf '%s\n' "\$argument"; done >>"$work/opened"
 echo -- >>"$work/opened"
 SHELL
-chmod +x "$work/shell/xdg-open"
+# Its xdg-mime knows a CHM viewer.
+cat >"$work/shell/xdg-mime" <<'SHELL'
+#!/bin/sh
+case "$2" in
+  filetype) echo application/vnd.ms-htmlhelp ;;
+  default) echo chm-viewer.desktop ;;
+esac
+SHELL
+chmod +x "$work/shell/xdg-open" "$work/shell/xdg-mime"
 : >"$work/opened"
 
 start_private_xvfb "$work" || fail "no X server"

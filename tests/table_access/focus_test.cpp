@@ -132,20 +132,27 @@ TEST_F(TableFocusTest, TheCueIsKeyboardMode) {
 }
 
 TEST_F(TableFocusTest, TheCueLiesInTheGapAroundItsItem) {
-    // Card 10 with all its neighbours: the frame touches no card and lies
-    // one pixel off its own.
+    // Card 10 with all its neighbours: the rings cover no card, the light
+    // one lies against the card's edge, the dark one around it.
     const TRect card = ItemBounds(10, 36, 0);
-    for (const TRect& bar : FocusCueBars(card)) {
-        for (int other = 0; other < 36; ++other) {
-            const TRect image = ItemBounds(other, 36, 0);
-            const bool overlaps = bar.Left < image.Right && image.Left < bar.Right &&
-                                  bar.Top < image.Bottom && image.Top < bar.Bottom;
-            EXPECT_FALSE(overlaps) << "card " << other;
+    const auto rings = FocusCueRings(card);
+    for (const FocusCueRing& ring : rings) {
+        for (const TRect& bar : ring.bars) {
+            for (int other = 0; other < 36; ++other) {
+                const TRect image = ItemBounds(other, 36, 0);
+                const bool overlaps = bar.Left < image.Right && image.Left < bar.Right &&
+                                      bar.Top < image.Bottom && image.Top < bar.Bottom;
+                EXPECT_FALSE(overlaps) << "card " << other;
+            }
         }
     }
-    const auto bars = FocusCueBars(card);
-    EXPECT_EQ(bars[0], (TRect{card.Left - 3, card.Top - 3, card.Right + 3, card.Top - 1}));
-    EXPECT_EQ(bars[3], (TRect{card.Right + 1, card.Top - 1, card.Right + 3, card.Bottom + 1}));
+    EXPECT_EQ(rings[0].color, clWhite);
+    EXPECT_EQ(rings[0].bars[0], (TRect{card.Left - 2, card.Top - 2, card.Right + 2, card.Top}));
+    EXPECT_EQ(rings[0].bars[3], (TRect{card.Right, card.Top, card.Right + 2, card.Bottom}));
+    EXPECT_EQ(rings[1].color, clBlack);
+    EXPECT_EQ(rings[1].bars[0], (TRect{card.Left - 4, card.Top - 4, card.Right + 4, card.Top - 2}));
+    EXPECT_EQ(rings[1].bars[2],
+              (TRect{card.Left - 4, card.Top - 2, card.Left - 2, card.Bottom + 2}));
     // A pile of 33 reaches from (619, 314) to its top card at (629, 324),
     // which the cue goes around, above the status bar and inside the client
     // area.
@@ -153,9 +160,11 @@ TEST_F(TableFocusTest, TheCueLiesInTheGapAroundItsItem) {
     const TRect top = CueCardBounds(3, 3, 33);
     EXPECT_EQ(top, (TRect{629, 324, 700, 420}));
     EXPECT_EQ(CueCardBounds(1, 3, 33), ItemBounds(1, 3, 33));
-    for (const TRect& bar : FocusCueBars(top)) {
-        EXPECT_LE(bar.Right, kClientWidth);
-        EXPECT_LE(bar.Bottom, kClientHeight - 19);
+    for (const FocusCueRing& ring : FocusCueRings(top)) {
+        for (const TRect& bar : ring.bars) {
+            EXPECT_LE(bar.Right, kClientWidth);
+            EXPECT_LE(bar.Bottom, kClientHeight - 19);
+        }
     }
 }
 

@@ -80,8 +80,23 @@ TEST(CenteredOrigin, HalvesTheDifferenceWithAnArithmeticShift) {
 }
 
 TEST_F(StartupTest, TheConstructorCentresTheWindowOnThePrimaryDisplay) {
-    EXPECT_EQ(Form1->Top(), CenteredOrigin(ScreenHeight(), Form1->Height()));
-    EXPECT_EQ(Form1->Left(), CenteredOrigin(ScreenWidth(), Form1->Width()));
+    EXPECT_EQ(Form1->Top(), ScreenTop() + CenteredOrigin(ScreenHeight(), Form1->Height()));
+    EXPECT_EQ(Form1->Left(), ScreenLeft() + CenteredOrigin(ScreenWidth(), Form1->Width()));
+}
+
+// Runs with two displays side by side, the primary one of 1024 x 768 at
+// (1280, 120) right of the other (see CMakeLists.txt; the offscreen
+// platform makes the first screen by name the primary one): the window goes to
+// the middle of the primary display and stays there when shown.
+TEST_F(StartupTest, OnTwoDisplaysTheWindowIsCentredOnThePrimaryOneWhereverItLies) {
+    if (ScreenLeft() != 1280) GTEST_SKIP() << "needs the primary display at (1280, 120)";
+    const int left = 1280 + (1024 - Form1->Width()) / 2;
+    const int top = 120 + (768 - Form1->Height()) / 2;
+    EXPECT_EQ(Form1->Left(), left);
+    EXPECT_EQ(Form1->Top(), top);
+    Show();
+    EXPECT_EQ(Form1->Left(), left);
+    EXPECT_EQ(Form1->Top(), top);
 }
 
 // Runs with a display narrower than the window (see CMakeLists.txt).

@@ -2,9 +2,9 @@
 // page: Chromium's accessibility tree shows the grid of named cells over the
 // cards, the pile a button, the status bar a group and one polite status
 // region; the keys move the focus among the cells and play, Tab leaves the
-// grid; the focus cue comes with the first key and goes with the next press
-// of a mouse or a finger, which see the picture they always saw; a deal is
-// won, and another lost, with the keys alone.
+// grid; the focus cue comes with Tab into the table or the first key and
+// goes with the next press of a mouse or a finger, which see the picture
+// they always saw; a deal is won, and another lost, with the keys alone.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
@@ -239,26 +239,37 @@ test("the grid is one stop of the tab order, which Tab leaves and comes back to"
   await page.close();
 });
 
-// Whether the focus cue is drawn around card `index` of the row: the
-// two-pixel black frame one pixel off its left edge, in the gap between
-// cards.
+// Whether the focus cue is drawn around the card image whose top left
+// corner is (x, y): left of it a dark ring around a light one, two pixels
+// each, against its edge.
+function cueAround(picture, x, y) {
+  const white = [0xff, 0xff, 0xff];
+  const black = [0, 0, 0];
+  const gap = [x - 4, x - 3, x - 2, x - 1].map((column) => tablePixel(picture, column, y + 40));
+  return String(gap) === String([black, black, white, white]);
+}
+
+// The same around card `index` of the row, with the table's green beyond.
 function cueAroundCard(picture, index) {
   const { x, y } = cardPlace(index);
-  const gap = [x - 4, x - 3, x - 2, x - 1].map((column) => tablePixel(picture, column, y + 40));
-  return String(gap) === String([kGreen, [0, 0, 0], [0, 0, 0], kGreen]);
+  return cueAround(picture, x, y) && String(tablePixel(picture, x - 5, y + 40)) === String(kGreen);
 }
+
+// The pile's top card after a deal (33 cards).
+const kPileTop = { x: 629, y: 324 };
 
 for (const { how, touch } of [
   { how: "a mouse press", touch: false },
   { how: "a finger", touch: true },
 ]) {
-  test(`the focus cue comes with the first key and goes with ${how}, which sees the picture it always saw`, async () => {
+  test(`the focus cue comes with Tab or the first key and goes with ${how}, which sees the picture it always saw`, async () => {
     const page = await openGame(site.browser, site.server.url, { seconds: kSeconds, touch });
     const press = (x, y) => (touch ? tapTable(page, x, y) : clickTable(page, x, y));
     const untouched = await tablePicture(page);
     const asUntouched = async () => (await tablePicture(page)).data.equals(untouched.data);
     await tabIntoTheGrid(page);
-    assert.ok(await asUntouched(), "Tab shows no cue");
+    assert.ok(cueAround(await tablePicture(page), kPileTop.x, kPileTop.y),
+      "Tab into the table shows the cue at once, on the pile");
 
     await page.keyboard.press("ArrowLeft");
     assert.ok(cueAroundCard(await tablePicture(page), 2), "the cue around the focused card");

@@ -103,6 +103,39 @@ test("the keyboard opens the Game menu from the menu bar and chooses New game", 
   });
 });
 
+test("F2 deals a new game and F1 opens the rules, both shown beside their items", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    for (const [name, key] of [["Новая игра", "F2"], ["Правила игры", "F1"]]) {
+      const shown = await page.$$eval("[role=menuitem]", (items, caption) => {
+        const entry = items.find((one) => one.querySelector(".text").textContent === caption);
+        return [entry.querySelector(".shortcut")?.textContent, entry.getAttribute("aria-keyshortcuts")];
+      }, name);
+      assert.equal(shown[0], key, `${name} shows ${key}`);
+      assert.ok(shown[1].split(" ").includes(key), `${name}: aria-keyshortcuts ${shown[1]}`);
+    }
+
+    await clickTable(page, kPileClick.x, kPileClick.y);
+    await waitForStatus(page, 0, " Карт в колоде: 32");
+    const inTheTable = () => page.evaluate(() => !!document.activeElement.closest('[role="grid"]'));
+    assert.ok(await inTheTable(), "a click on the table takes the keyboard there");
+    await page.keyboard.press("F2");
+    await waitForStatus(page, 0, " Карт в колоде: 33");
+    assert.equal((await statusTexts(page))[3], " Новая игра.");
+    assert.ok(await inTheTable(), "F2 leaves the keyboard on the table");
+
+    const rulesUrl = new URL("rules/index.html", url).href;
+    const opened = browser.waitForTarget(
+      (target) => target.type() === "page" && target.url() === rulesUrl,
+    );
+    await page.keyboard.press("F1");
+    const rules = await (await opened).page();
+    await rules.waitForFunction(() => document.readyState === "complete");
+    assert.equal(await rules.title(), "Правила игры");
+    expectNoErrors(page);
+  });
+});
+
 test("after a command, and after OK on the box it opened, the keyboard is on the menu bar", async () => {
   await withBrowser(async (browser, url) => {
     const page = await openGame(browser, url, { seconds: kSeconds });

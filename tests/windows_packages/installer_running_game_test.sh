@@ -94,12 +94,12 @@ boxes_shown() { [[ $(boxes_about_game) == "$1" ]]; }
 WINEDEBUG=-all,+msgbox run_uninstaller_in_place "$default_folder" >"$log" 2>&1 &
 uninstaller_pid=$!
 wait_for 60 boxes_shown 1 || fail "the uninstaller showed no box about the running game: $(cat "$log")"
-box=$(find_window '.' "Удаление $title" 60) || exit 1
+box=$(find_window '.' "Удаление игры «$title»" 60) || exit 1
 # The box gets the keyboard focus first: without a window manager the keys
 # would go to whatever window lies under the pointer.
 xdotool windowfocus --sync "$box" key Return
 wait_for 60 boxes_shown 2 || fail "Retry while the game ran did not ask again: $(cat "$log")"
-box=$(find_window '.' "Удаление $title" 60) || exit 1
+box=$(find_window '.' "Удаление игры «$title»" 60) || exit 1
 close_window "$probe" "$box"
 status=0
 wait "$uninstaller_pid" || status=$?

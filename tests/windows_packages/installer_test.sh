@@ -54,6 +54,9 @@ before=$(system_state)
 
 install
 expect_installed "$default_folder"
+# The program as the installer writes it carries no time of packaging.
+bash "$here/../windows/pe_time_stamp_test.sh" "$(unix_path "$default_folder")/orlena.exe" ||
+  fail "the installed orlena.exe carries a time stamp"
 play_from_shortcut "$default_folder"
 install
 expect_installed "$default_folder"

@@ -3,7 +3,8 @@
 # 2 MiB, and exactly one folder named after the package with orlena.exe, its
 # help file, the README and the licence; every entry with the time
 # SOURCE_DATE_EPOCH, a fixed mode and no extra fields (which would hold the
-# builder's user and times), so that one commit packs the same bytes.
+# builder's user and times), and orlena.exe with no time stamp in its PE
+# header, so that one commit packs the same bytes.
 # Usage: zip_contents_test.sh ZIP SOURCE_DATE_EPOCH
 set -uo pipefail
 
@@ -42,4 +43,11 @@ PY
 ) || fail "cannot read the entries of $zip"
 [[ -z "$odd" ]] || fail "entries without the time $(date -u -d "@$epoch"), their fixed mode or" \
   "without extra fields:"$'\n'"$odd"
-echo "PASS: $size bytes, the folder $folder with its four files, fixed times and modes"
+# The program as the ZIP holds it, not as the build left it.
+program=$(mktemp --suffix=.exe)
+trap 'rm -f "$program"' EXIT
+/usr/bin/python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' \
+  "$zip" "$folder/orlena.exe" >"$program" || fail "cannot extract orlena.exe from $zip"
+bash "$(dirname "${BASH_SOURCE[0]}")/../windows/pe_time_stamp_test.sh" "$program" >/dev/null ||
+  fail "orlena.exe in $zip carries a time stamp"
+echo "PASS: $size bytes, the folder $folder with its four files, fixed times and modes, a program without a time stamp"

@@ -12,6 +12,9 @@
 // letter that one item owns chooses it. The letters are also reached by a
 // key's place on the Russian layout, whatever layout the keyboard has.
 //
+// An item's shortcut (a function key such as F2) chooses it from anywhere
+// on the page while no box is open; the item shows it on its right.
+//
 // After a command the keyboard goes back where it was before the menu bar
 // took it (or stays on the bar, where it came from nowhere), so that a box
 // the command opens gives it back there too.
@@ -101,7 +104,7 @@ export class MenuBar {
   // `parentId`.
   add(id, parentId) {
     const parent = parentId ? this.#items.get(parentId) : null;
-    const item = {id, parent, children: [], menu: null, text: '', key: ''};
+    const item = {id, parent, children: [], menu: null, text: '', key: '', shortCut: ''};
     let container = this.#bar;
     if (parent) {
       if (!parent.menu) this.#makeMenu(parent);
@@ -121,25 +124,37 @@ export class MenuBar {
     this.#listenToItem(item);
   }
 
-  // Shows an item's caption ("&" before its letter) and, for an item of a
-  // group of which one is chosen, whether it is.
-  update(id, caption, checkable, checked) {
+  // Shows an item's caption ("&" before its letter), its shortcut (a key's
+  // name, or empty) and, for an item of a group of which one is chosen,
+  // whether it is.
+  update(id, caption, checkable, checked, shortCut = '') {
     const item = this.#items.get(id);
     if (!item) return;
     const {text, key, keyAt} = parseCaption(caption);
     item.text = text;
     item.key = key;
+    item.shortCut = shortCut;
     const label = element('span', 'text');
+    const keys = [];
+    if (shortCut) keys.push(shortCut);
     if (keyAt >= 0) {
       label.append(text.slice(0, keyAt));
       element('u', '', label).textContent = text[keyAt];
       label.append(text.slice(keyAt + 1));
-      item.element.setAttribute('aria-keyshortcuts', (item.parent ? '' : 'Alt+') + text[keyAt]);
+      keys.push((item.parent ? '' : 'Alt+') + text[keyAt]);
     } else {
       label.textContent = text;
-      item.element.removeAttribute('aria-keyshortcuts');
     }
+    if (keys.length) item.element.setAttribute('aria-keyshortcuts', keys.join(' '));
+    else item.element.removeAttribute('aria-keyshortcuts');
     item.element.replaceChildren(label);
+    if (shortCut) {
+      // Read as part of the caption would say it twice: aria-keyshortcuts
+      // names it.
+      const shown = element('span', 'shortcut', item.element);
+      shown.textContent = shortCut;
+      shown.setAttribute('aria-hidden', 'true');
+    }
     item.element.setAttribute('role', checkable ? 'menuitemradio' : 'menuitem');
     if (checkable) item.element.setAttribute('aria-checked', checked ? 'true' : 'false');
     else item.element.removeAttribute('aria-checked');
@@ -333,6 +348,26 @@ export class MenuBar {
     return false;
   }
 
+  // Chooses the command whose shortcut the key is, with the menus closed
+  // first; the browser's own use of the key (F1: its help) is kept from it.
+  // Pressed in the bar, it is as if the item were chosen there; elsewhere
+  // the keyboard stays where it is.
+  #byShortCut(event) {
+    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return false;
+    if (!/^F[0-9]+$/.test(event.key)) return false;
+    const item = [...this.#items.values()].find((candidate) => candidate.shortCut === event.key);
+    if (!item || item.menu) return false;
+    event.preventDefault();
+    event.stopPropagation();
+    if (this.#bar.contains(document.activeElement)) {
+      this.#choose(item);
+    } else {
+      this.closeMenus();
+      this.#onChoose(item.id);
+    }
+    return true;
+  }
+
   #onItemKey(item, event) {
     const level = this.#levelOf(item);
     const onBar = !item.parent;
@@ -383,6 +418,7 @@ export class MenuBar {
   // F10 the bar itself; a modal box keeps its keys.
   #onPageKey(event) {
     if (document.querySelector('dialog[open]') || !this.#top.length) return;
+    if (this.#byShortCut(event)) return;
     if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
       if (this.#open) this.#close(this.#open);

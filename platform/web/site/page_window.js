@@ -9,6 +9,8 @@
 // The program drives it through orlena_page.js; the window answers through
 // `events`: pointerPressed(button, x, y) and pointerReleased(button, x, y)
 // in client pixels, keyPressed(key) for a key of its table (table_grid.js),
+// keyboardFocus() when a key of the page's focus order (Tab) brings the
+// keyboard to the table,
 // frame() at an animation frame it asked for, screenChanged() when its
 // pixel ratio has changed, visibilityChanged(visible) when the page goes
 // out of view or comes back, and menuItemChosen(id).
@@ -280,7 +282,9 @@ export class PageWindow {
   // the keys, which go to the window.
   addTable(events) {
     this.#canvas.setAttribute('aria-hidden', 'true');
-    this.#table = new TableGrid(this.#canvas, {...events, key: this.#events.keyPressed});
+    this.#table = new TableGrid(this.#canvas, {
+      ...events, key: this.#events.keyPressed, keyboardFocus: this.#events.keyboardFocus,
+    });
     return this.#table;
   }
 

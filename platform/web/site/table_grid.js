@@ -11,7 +11,9 @@
 // The program states the items, the focused one and what to say, which one
 // polite status region, there from the start, says. The grid hands on
 // `events`: key(key) for the table's keys, numbered as the program's TKey
-// (platform/key.h) and pressed without Shift, Ctrl, Alt or Meta; and, from
+// (platform/key.h) and pressed without Shift, Ctrl, Alt or Meta;
+// keyboardFocus() when the keyboard comes into the grid from elsewhere after
+// a key (Tab; Enter on a box's OK), not after a press of a pointer; and, from
 // assistive technology, focusRequested(index) when it focuses a cell and
 // activated(index) when it presses one.
 
@@ -32,6 +34,11 @@ export class TableGrid {
   #items = [];
   #rows = new Map();
   #focused = -1;
+  // Whether the page's last input was a key rather than a pointer.
+  #byKeyboard = false;
+  #onInput = (event) => {
+    this.#byKeyboard = event.type === 'keydown';
+  };
 
   // Lays the grid over `canvas`, in the order of the page after it.
   constructor(canvas, events) {
@@ -40,6 +47,9 @@ export class TableGrid {
     this.#status = element('div', 'visually-hidden');
     this.#status.setAttribute('role', 'status');
     canvas.after(grid, this.#status);
+    for (const type of ['keydown', 'pointerdown']) {
+      document.addEventListener(type, this.#onInput, {capture: true});
+    }
     grid.addEventListener('keydown', (event) => {
       const key = kKeys.indexOf(event.key);
       if (key < 0 || event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
@@ -47,6 +57,7 @@ export class TableGrid {
       events.key(key);
     });
     grid.addEventListener('focusin', (event) => {
+      if (this.#byKeyboard && !grid.contains(event.relatedTarget)) events.keyboardFocus?.();
       const index = this.#indexOf(event.target);
       if (index >= 0 && index !== this.#focused) events.focusRequested(index);
     });
@@ -102,6 +113,9 @@ export class TableGrid {
   }
 
   remove() {
+    for (const type of ['keydown', 'pointerdown']) {
+      document.removeEventListener(type, this.#onInput, {capture: true});
+    }
     this.#grid.remove();
     this.#status.remove();
   }

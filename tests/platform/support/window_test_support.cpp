@@ -134,6 +134,22 @@ void PressKey(const TForm& form, TKey key) {
     QTest::keyClick(WindowOf(form)->windowHandle(), ToQt(key));
 }
 
+void PressShortCut(const TForm& form, TShortCut shortCut) {
+    QWidget* window = WindowOf(form);
+    // Qt takes a window's shortcuts only while it is the active window.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        ProcessEventsUntil([window] { return window->isActiveWindow(); });
+    }
+    const Qt::Key key = shortCut == TShortCut::F1 ? Qt::Key_F1 : Qt::Key_F2;
+    QTest::keyClick(window->windowHandle(), key);
+    SettleEvents();
+}
+
+std::string ShownShortCut(const TMenuItem& item) {
+    return ActionOf(item)->shortcut().toString(QKeySequence::NativeText).toStdString();
+}
+
 bool ClientAreaHasKeyboardFocus(const TForm& form) {
     return ClientAreaOf(form)->hasFocus();
 }

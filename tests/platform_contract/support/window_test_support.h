@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/color.h"
 #include "pixel_grid.h"
@@ -57,6 +58,14 @@ void ClickAt(const TForm& form, TMouseButton button, int x, int y);
 // delivers it to the shown form, whose client area has the keyboard focus.
 // Returns once the window has handled it.
 void PressKey(const TForm& form, TKey key);
+
+// Presses and releases the key of `shortCut`, alone, as the keyboard does,
+// in the shown form's window; returns once the window has handled it.
+void PressShortCut(const TForm& form, TShortCut shortCut);
+
+// The shortcut that the window system's menu shows beside the item's
+// caption, as the platform names the key; empty when it shows none.
+std::string ShownShortCut(const TMenuItem& item);
 
 // Whether the shown form's client area has the keyboard focus.
 bool ClientAreaHasKeyboardFocus(const TForm& form);

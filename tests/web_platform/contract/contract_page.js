@@ -67,6 +67,21 @@ var LibraryContractPage = {
     path.forEach(function(entry) { entry.click(); });
   },
 
+  contract_press_key: function(key) {
+    var name = UTF8ToString(key);
+    var target = document.activeElement || document.body;
+    ['keydown', 'keyup'].forEach(function(type) {
+      target.dispatchEvent(new KeyboardEvent(type, {key: name, code: name, bubbles: true,
+                                                    cancelable: true}));
+    });
+  },
+
+  contract_shown_shortcut: function(item, out, size) {
+    var entry = OrlenaPage.items[item].menuBar.entry(item);
+    var shown = entry && entry.querySelector('.shortcut');
+    stringToUTF8(shown ? shown.textContent : '', out, size);
+  },
+
   contract_box_open: function() {
     return ContractPage.openBox() ? 1 : 0;
   },

@@ -140,6 +140,17 @@ void PressKey(const TForm&, TKey) {
     ADD_FAILURE() << "PressKey: the page's keys are tested on the game's page";
 }
 
+void PressShortCut(const TForm&, TShortCut shortCut) {
+    contract_press_key(ShortCutText(shortCut).c_str());
+    SettleEvents();
+}
+
+std::string ShownShortCut(const TMenuItem& item) {
+    char shown[64] = {};
+    contract_shown_shortcut(&item, shown, sizeof shown);
+    return shown;
+}
+
 bool ClientAreaHasKeyboardFocus(const TForm&) {
     ADD_FAILURE() << "ClientAreaHasKeyboardFocus: the page's keys are tested on the game's page";
     return false;

@@ -1,11 +1,13 @@
 #include "window_test_support.h"
 
 #include <chrono>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/dpi.h"
+#include "platform/win32/utf16.h"
 #include "platform/win32/windows_api.h"
 #include "win32_native.h"
 
@@ -198,6 +200,34 @@ void PressKey(const TForm& form, TKey key) {
     SendInput(2, inputs, sizeof(INPUT));
     ProcessEventsUntil([] { return GetQueueStatus(QS_KEY) == 0; });
     SettleEvents();
+}
+
+void PressShortCut(const TForm& form, TShortCut shortCut) {
+    const HWND window = WindowOf(form);
+    if (GetFocus() != window) {
+        SetForegroundWindow(window);
+        SetFocus(window);
+    }
+    const WORD virtualKey = shortCut == TShortCut::F1 ? VK_F1 : VK_F2;
+    INPUT inputs[2]{};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+    ProcessEventsUntil([] { return GetQueueStatus(QS_KEY) == 0; });
+    SettleEvents();
+}
+
+// What follows the tab of the item's text in its menu.
+std::string ShownShortCut(const TMenuItem& item) {
+    wchar_t text[128] = {};
+    GetMenuStringW(ContainerOf(item), PositionOf(item), text, 128, MF_BYPOSITION);
+    const std::string shown = Utf8FromUtf16(text);
+    const std::size_t tab = shown.find('\t');
+    return tab == std::string::npos ? std::string() : shown.substr(tab + 1);
 }
 
 // The form's window is its client area's only control that takes the focus.
