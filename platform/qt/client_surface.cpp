@@ -32,10 +32,10 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
     }
 }
 
-// The key of TKey that a key press is, if it is one: pressed alone or on
-// the keypad.
+// The key of TKey that a key press is, if it is one: pressed alone, in the
+// keyboard's main block. The keypad belongs to screen readers.
 std::optional<TKey> ToKey(const QKeyEvent& event) {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+    if (event.modifiers() != Qt::NoModifier) return std::nullopt;
     switch (event.key()) {
         case Qt::Key_Left:
             return TKey::Left;
@@ -50,7 +50,6 @@ std::optional<TKey> ToKey(const QKeyEvent& event) {
         case Qt::Key_End:
             return TKey::End;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
             return TKey::Enter;
         case Qt::Key_Space:
             return TKey::Space;
