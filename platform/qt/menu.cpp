@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "platform/form.h"
 #include "platform/qt/form_native.h"
@@ -39,11 +40,22 @@ void RunItemWhenChosen(TMenuItem& item, QAction* action) {
     });
 }
 
+// F10 opens the menu bar's first menu, as it does on the other platforms;
+// Qt's bar opens with Alt alone.
+void OpenWithF10(QMenuBar* bar) {
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        const QList<QAction*> menus = bar->actions();
+        if (!menus.isEmpty()) bar->setActiveAction(menus.first());
+    });
+}
+
 }  // namespace
 
 TMainMenu::TMainMenu(TForm& owner) : native_(std::make_unique<Native>()) {
     native_->bar = NewMenuBarInWindow(owner.GetNative().Window());
     owner.GetNative().SetMenuBar(native_->bar);
+    OpenWithF10(native_->bar);
 }
 
 TMainMenu::~TMainMenu() = default;
