@@ -15,6 +15,7 @@
 #include "platform/handler_guard.h"
 #include "platform/qt/bottom_docked_widget.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/screen_reader_keys.h"
 #include "platform/qt/table_accessibility.h"
 
 namespace {
@@ -33,9 +34,10 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
 }
 
 // The key of TKey that a key press is, if it is one: pressed alone, in the
-// keyboard's main block. The keypad belongs to screen readers.
+// keyboard's main block. The keypad belongs to screen readers, and so do the
+// keys pressed with their modifier.
 std::optional<TKey> ToKey(const QKeyEvent& event) {
-    if (event.modifiers() != Qt::NoModifier) return std::nullopt;
+    if (event.modifiers() != Qt::NoModifier || IsScreenReaderKey(event)) return std::nullopt;
     switch (event.key()) {
         case Qt::Key_Left:
             return TKey::Left;
@@ -67,6 +69,7 @@ ClientSurface::ClientSurface(TForm& form, QWidget* parent) : QWidget(parent), fo
     // The focus comes here when the window opens and when a box closes.
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
+    WatchScreenReaderKeys();
 }
 
 void ClientSurface::SetClientSize(int width, int height) {

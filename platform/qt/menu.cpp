@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -40,13 +41,18 @@ void RunItemWhenChosen(TMenuItem& item, QAction* action) {
     });
 }
 
-// F10 opens the menu bar's first menu, as it does on the other platforms;
-// Qt's bar opens with Alt alone.
+// F10 takes the keyboard to the menu bar, as it does on the other platforms,
+// where Qt's bar answers to Alt alone: a press and release of Alt on the
+// window, which the bar watches, put it in its keyboard mode on the first
+// menu's title. Escape then gives the keyboard back to where it was.
 void OpenWithF10(QMenuBar* bar) {
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
-    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
-        const QList<QAction*> menus = bar->actions();
-        if (!menus.isEmpty()) bar->setActiveAction(menus.first());
+    QWidget* window = bar->window();
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(f10, &QShortcut::activated, bar, [window] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
     });
 }
 

@@ -74,6 +74,26 @@ def wait_for_speech(start, pattern, what):
         time.sleep(0.05)
 
 
+def log_size():
+    return os.path.getsize(orca_log)
+
+
+def wait_for_focus(offset, pattern, what):
+    """Waits until Orca's log, after its first `offset` bytes, says that Orca's
+    focus went to an object matching `pattern` ("[role | name]")."""
+    expected = re.compile(r"ORCA: Changing locusOfFocus from .* to " + pattern)
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while True:
+        with open(orca_log, "rb") as log:
+            log.seek(offset)
+            text = log.read().decode("utf-8", errors="replace")
+        if expected.search(text):
+            return
+        if time.monotonic() > deadline:
+            fail(f"Orca's focus did not go to {what} within {DEADLINE_SECONDS} s")
+        time.sleep(0.05)
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", *names], check=True)
 
@@ -162,7 +182,18 @@ def check_no_move_and_screen_reader_commands(start):
     start = wait_for_speech(start, r"^statusbar\.$", "the status bar")
     for panel in ("Карт в колоде: 33", "Карт на столе: 3", "Удачных цепочек: 0"):
         start = wait_for_speech(start, "^" + re.escape(panel) + r"\.$", f"the panel {panel!r}")
-    return start
+    # Orca passes Insert + Return on (it has no command there); with Orca's
+    # modifier held, it is no key of the table's either.
+    subprocess.run(["xdotool", "keydown", "Insert", "key", "Return", "keyup", "Insert"],
+                   check=True)
+    # F10 takes the keyboard to the menu bar; Escape gives it back to the card.
+    offset = log_size()
+    keys("F10")
+    wait_for_focus(offset, r"\[menu item \| Игра\]", "the first menu's title")
+    offset = log_size()
+    keys("Escape")
+    wait_for_focus(offset, r"\[list item \| [^,]+, 1 из 3\]", "the first card after the menu bar")
+    return len(said())
 
 
 def play_to_victory():

@@ -74,13 +74,23 @@ CONF
     done
 }
 
+# end_process PID asks the caller's child PID to end and waits for it; one
+# that is still there after ten seconds is killed.
+end_process() {
+    local pid=$1 attempt
+    kill "$pid" 2>/dev/null || return 0
+    for attempt in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 stop_orca_session() {
     local pid
     for pid in $ORCA_PID $OPENBOX_PID; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in $ORCA_PID $OPENBOX_PID; do
-        wait "$pid" 2>/dev/null || true
+        end_process "$pid"
     done
     ORCA_PID= OPENBOX_PID=
     # speech-dispatcher started itself for Orca; the bus it left.
