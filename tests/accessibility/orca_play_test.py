@@ -34,6 +34,8 @@ ANNOUNCEMENT = re.compile(r"Снята? |Сдана? |Победа!|Ход не�
 
 program_path, finder, orca_log = sys.argv[1:4]
 program = None
+# How many of Orca's utterances the test has heard: each is looked at once.
+heard = 0
 
 
 def fail(message):
@@ -53,18 +55,19 @@ def said():
     return utterances
 
 
-def wait_for_speech(start, pattern, what):
-    """Waits until Orca says something matching `pattern` after its first
-    `start` utterances; fails at once if it announces a move otherwise.
-    Returns the index after the match."""
+def wait_for_speech(pattern, what):
+    """Waits until Orca says something matching `pattern` among what the test
+    has not heard yet; fails at once if Orca announces a move meanwhile."""
+    global heard
     expected = re.compile(pattern)
     deadline = time.monotonic() + DEADLINE_SECONDS
     while True:
         utterances = said()
-        for index in range(start, len(utterances)):
-            text = utterances[index]
+        while heard < len(utterances):
+            text = utterances[heard]
+            heard += 1
             if expected.search(text):
-                return index + 1
+                return
             if ANNOUNCEMENT.search(text):
                 fail(f"Orca said {text!r}, not {what} ({pattern})")
         if program is not None and program.poll() is not None:
@@ -101,15 +104,14 @@ def keys(*names):
 def start_program(seconds):
     """The program with its clock stopped at `seconds`, and Orca's greeting."""
     global program
-    start = len(said())
     stopped_at = datetime.datetime.fromtimestamp(seconds, datetime.timezone.utc)
     environment = dict(
         os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", TZ="UTC", LD_PRELOAD=FAKETIME,
         FAKETIME=stopped_at.strftime("%Y-%m-%d %H:%M:%S"), FAKETIME_DONT_FAKE_MONOTONIC="1")
     program = subprocess.Popen([program_path], env=environment, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    start = wait_for_speech(start, "^" + re.escape(TITLE) + " frame", "the window's title")
-    return wait_for_speech(start, r"^колода, 33 карты push button\.$", "the pile, focused")
+    wait_for_speech("^" + re.escape(TITLE) + " frame", "the window's title")
+    wait_for_speech(r"^колода, 33 карты push button\.$", "the pile, focused")
 
 
 def end_program():
@@ -130,7 +132,6 @@ class Table:
         self.deck = 33
 
     def play(self, click, last):
-        start = len(said())
         if click == "D":
             self.deck -= 1
             self.row += 1
@@ -141,7 +142,8 @@ class Table:
             else:
                 # The focus goes from the pile that ran out to the card dealt.
                 pattern = rf"^Сдана? ([^.]+)\. Колода пуста\. \1, {self.row} из {self.row}\.?$"
-            return wait_for_speech(start, pattern, f"the deal of card {self.row}")
+            wait_for_speech(pattern, f"the deal of card {self.row}")
+            return
         index = int(click)
         self.row -= 1
         keys(*keys_to_card(index), "Return")
@@ -151,7 +153,7 @@ class Table:
             # The card played stays focused, one place to the left.
             pattern = (rf"^Снята? [^.]+\. В ряду {self.row} карт[аы]?\. "
                        rf"[^,]+, {index} из {self.row}\.?$")
-        return wait_for_speech(start, pattern, f"the removal by card {index + 1}")
+        wait_for_speech(pattern, f"the removal by card {index + 1}")
 
 
 def find_deal(mode):
@@ -160,32 +162,35 @@ def find_deal(mode):
     return found["seconds"], found["clicks"]
 
 
-def check_no_move_and_screen_reader_commands(start):
+def check_no_move_and_screen_reader_commands():
     """Enter on the first card removes nothing, which is said once: not again
     on coming back to the card. Orca's "where am I" (KP_Enter) and its status
     bar command (Insert + KP_Enter twice) are Orca's alone: the table stays
     as it was, which the status bar Orca reads and the next move's counts
     show; "where am I" counts the card's place as its name does."""
     keys("Home")
-    start = wait_for_speech(start, r"^[^,]+, 1 из 3\.$", "the first card, focused")
+    wait_for_speech(r"^[^,]+, 1 из 3\.$", "the first card, focused")
     keys("Return")
-    start = wait_for_speech(start, r"^Ход невозможен\.$", "that no move was made")
+    wait_for_speech(r"^Ход невозможен\.$", "that no move was made")
     keys("Right")
-    start = wait_for_speech(start, r"^[^,]+, 2 из 3\.$", "the second card")
+    wait_for_speech(r"^[^,]+, 2 из 3\.$", "the second card")
     keys("Left")
-    start = wait_for_speech(start, r"^[^,]+, 1 из 3\.$", "the first card again")
+    wait_for_speech(r"^[^,]+, 1 из 3\.$", "the first card again")
     keys("KP_Enter")
-    start = wait_for_speech(start, r"^list item\.$", "where am I: the role")
-    start = wait_for_speech(start, r"^1 of 3\.$", "where am I: the place Orca counts")
+    wait_for_speech(r"^list item\.$", "where am I: the role")
+    wait_for_speech(r"^1 of 3\.$", "where am I: the place Orca counts")
     subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Enter", "KP_Enter", "keyup",
                     "Insert"], check=True)
-    start = wait_for_speech(start, r"^statusbar\.$", "the status bar")
+    wait_for_speech(r"^statusbar\.$", "the status bar")
     for panel in ("Карт в колоде: 33", "Карт на столе: 3", "Удачных цепочек: 0"):
-        start = wait_for_speech(start, "^" + re.escape(panel) + r"\.$", f"the panel {panel!r}")
-    # Orca passes Insert + Return on (it has no command there); with Orca's
-    # modifier held, it is no key of the table's either.
+        wait_for_speech("^" + re.escape(panel) + r"\.$", f"the panel {panel!r}")
+    # Insert + Return is no command of Orca's, which may or may not hand it on
+    # in time; with Orca's modifier held it is no key of the table's either.
+    # Where am I again then comes after it.
     subprocess.run(["xdotool", "keydown", "Insert", "key", "Return", "keyup", "Insert"],
                    check=True)
+    keys("KP_Enter")
+    wait_for_speech(r"^1 of 3\.$", "where am I, again")
     # F10 takes the keyboard to the menu bar; Escape gives it back to the card.
     offset = log_size()
     keys("F10")
@@ -193,13 +198,12 @@ def check_no_move_and_screen_reader_commands(start):
     offset = log_size()
     keys("Escape")
     wait_for_focus(offset, r"\[list item \| [^,]+, 1 из 3\]", "the first card after the menu bar")
-    return len(said())
 
 
 def play_to_victory():
     seconds, clicks = find_deal("winnable")
-    start = start_program(seconds)
-    check_no_move_and_screen_reader_commands(start)
+    start_program(seconds)
+    check_no_move_and_screen_reader_commands()
     table = Table()
     for number, click in enumerate(clicks):
         table.play(click, number == len(clicks) - 1)
@@ -212,15 +216,14 @@ def play_to_the_box():
     table = Table()
     for click in clicks[:-1]:
         table.play(click, False)
-    start = len(said())
     keys(*(keys_to_card(int(clicks[-1])) if clicks[-1] != "D" else ["End"]), "Return")
-    start = wait_for_speech(start, r"^alert Пасьянс не сошёлся !$", "the box's caption")
-    start = wait_for_speech(start, r"К сожалению, возможных ходов нет|Как жаль",
+    wait_for_speech(r"^alert Пасьянс не сошёлся !$", "the box's caption")
+    wait_for_speech(r"К сожалению, возможных ходов нет|Как жаль",
                             "the box's text")
-    start = wait_for_speech(start, r"^OK push button", "the box's button")
+    wait_for_speech(r"^OK push button", "the box's button")
     # OK deals anew, with the focus on the pile.
     keys("Return")
-    start = wait_for_speech(start, r"^колода, 33 карты push button\.$", "the new deal's pile")
+    wait_for_speech(r"^колода, 33 карты push button\.$", "the new deal's pile")
     end_program()
 
 
