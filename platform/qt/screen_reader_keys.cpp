@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -91,14 +92,14 @@ private:
 }  // namespace
 
 void WatchScreenReaderKeys() {
-    static const bool watching = [] {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 == nullptr || x11->connection() == nullptr) return false;
-        // Lives as long as the program: the filter may run until the end.
-        QCoreApplication::instance()->installNativeEventFilter(new KeyWatcher(x11->connection()));
-        return true;
-    }();
-    (void)watching;
+    // Lives until the program ends: the filter may run as long as the
+    // application's events do. Its end takes it out of the filters.
+    static std::unique_ptr<KeyWatcher> watcher;
+    if (watcher) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    watcher = std::make_unique<KeyWatcher>(x11->connection());
+    QCoreApplication::instance()->installNativeEventFilter(watcher.get());
 }
 
 bool IsScreenReaderKey(const QKeyEvent& event) {
