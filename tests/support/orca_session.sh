@@ -46,15 +46,22 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 CONF
 
-    local address
-    address=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 \
-        3>"$dir/session_bus.pid") || { echo "the session bus did not start" >&2; return 1; }
-    SESSION_BUS_PID=$(head -n1 "$dir/session_bus.pid")
-    export DBUS_SESSION_BUS_ADDRESS=$address
+    # The bus stays the caller's child, so that whatever ends the caller's
+    # processes ends it too; the AT-SPI bus ends with it.
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dir/session_bus.address" &
+    SESSION_BUS_PID=$!
+    local deadline=$((SECONDS + 30))
+    until [[ -s "$dir/session_bus.address" ]]; do
+        ((SECONDS < deadline)) && kill -0 "$SESSION_BUS_PID" 2>/dev/null ||
+            { echo "the session bus did not start" >&2; return 1; }
+        sleep 0.05
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$dir/session_bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
 
     openbox >"$dir/openbox.log" 2>&1 &
     OPENBOX_PID=$!
-    local deadline=$((SECONDS + 30))
+    deadline=$((SECONDS + 30))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         ((SECONDS < deadline)) && kill -0 "$OPENBOX_PID" 2>/dev/null ||
             { echo "openbox did not start: $(cat "$dir/openbox.log")" >&2; return 1; }
@@ -97,7 +104,7 @@ stop_orca_session() {
     if [[ -n "${XDG_RUNTIME_DIR:-}" && -f "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" ]]; then
         kill "$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null || true
     fi
-    [[ -n "$SESSION_BUS_PID" ]] && kill "$SESSION_BUS_PID" 2>/dev/null
+    [[ -n "$SESSION_BUS_PID" ]] && end_process "$SESSION_BUS_PID"
     SESSION_BUS_PID=
     stop_private_xvfb
 }
