@@ -117,6 +117,7 @@ void TableAccessibility::FocusMoved() {
     const int focused = table_.FocusedItem();
     if (focused < 0) return;
     Tell(Item(focused), QAccessible::Focus);
+    if (Announcer() == nullptr) return;
     focusMoved_ = true;
     SayAfterAction();
 }
@@ -151,8 +152,8 @@ void TableAccessibility::SayNow() {
         const QString name = ToQString(table_.Items()[static_cast<std::size_t>(focused)].name);
         words = words.isEmpty() ? name : words + u' ' + name;
     }
-    if (words.isEmpty() || !QAccessible::isActive() || !surface_) return;
     auto* announcer = static_cast<AnnouncerAccessible*>(Announcer());
+    if (words.isEmpty() || announcer == nullptr || !QAccessible::isActive() || !surface_) return;
     // Shown again with the same words, it speaks again.
     announcer->SetText(words);
     Tell(announcer, QAccessible::ObjectShow);
