@@ -1,7 +1,11 @@
 #pragma once
 
 // The keys a form hands its program, each pressed without Ctrl, Alt or
-// Shift (the keypad's arrows and Enter count as these). Every other key goes
-// the window system's own way: Tab moves between controls, Alt and F10 open
-// the menu bar, the menus' accelerators choose their items.
+// Shift, in the keyboard's main block. Keys a screen reader takes for itself
+// are none of these: the Qt backend hands on neither the keypad's keys
+// (Orca's commands) nor keys pressed with a screen reader's modifier held
+// (the Win32 and web backends still count the keypad's arrows and Enter).
+// Every other key goes the window system's own way: Tab moves between
+// controls, Alt and F10 open the menu bar, the menus' accelerators choose
+// their items.
 enum class TKey { Left, Right, Up, Down, Home, End, Enter, Space };

@@ -23,6 +23,7 @@ test_packages=(
   wine32:i386
   qemu-user
   dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox faketime
 )
 # The Windows program and its packages, cross-built (scripts/windows-packages.sh).
 windows_packages=(

@@ -15,6 +15,7 @@
 #include "platform/handler_guard.h"
 #include "platform/qt/bottom_docked_widget.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/screen_reader_keys.h"
 #include "platform/qt/table_accessibility.h"
 
 namespace {
@@ -32,10 +33,11 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
     }
 }
 
-// The key of TKey that a key press is, if it is one: pressed alone or on
-// the keypad.
+// The key of TKey that a key press is, if it is one: pressed alone, in the
+// keyboard's main block. The keypad belongs to screen readers, and so do the
+// keys pressed with their modifier.
 std::optional<TKey> ToKey(const QKeyEvent& event) {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+    if (event.modifiers() != Qt::NoModifier || IsScreenReaderKey(event)) return std::nullopt;
     switch (event.key()) {
         case Qt::Key_Left:
             return TKey::Left;
@@ -50,7 +52,6 @@ std::optional<TKey> ToKey(const QKeyEvent& event) {
         case Qt::Key_End:
             return TKey::End;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
             return TKey::Enter;
         case Qt::Key_Space:
             return TKey::Space;
@@ -68,6 +69,7 @@ ClientSurface::ClientSurface(TForm& form, QWidget* parent) : QWidget(parent), fo
     // The focus comes here when the window opens and when a box closes.
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
+    WatchScreenReaderKeys();
 }
 
 void ClientSurface::SetClientSize(int width, int height) {

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "platform/form.h"
 #include "platform/qt/form_native.h"
@@ -40,11 +42,27 @@ void RunItemWhenChosen(TMenuItem& item, QAction* action) {
     });
 }
 
+// F10 takes the keyboard to the menu bar, as it does on the other platforms,
+// where Qt's bar answers to Alt alone: a press and release of Alt on the
+// window, which the bar watches, put it in its keyboard mode on the first
+// menu's title. Escape then gives the keyboard back to where it was.
+void OpenWithF10(QMenuBar* bar) {
+    QWidget* window = bar->window();
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(f10, &QShortcut::activated, bar, [window] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+    });
+}
+
 }  // namespace
 
 TMainMenu::TMainMenu(TForm& owner) : native_(std::make_unique<Native>()) {
     native_->bar = NewMenuBarInWindow(owner.GetNative().Window());
     owner.GetNative().SetMenuBar(native_->bar);
+    OpenWithF10(native_->bar);
 }
 
 TMainMenu::~TMainMenu() = default;

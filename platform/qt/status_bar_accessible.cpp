@@ -2,7 +2,20 @@
 
 #include <QWindow>
 
+#include "platform/qt/client_surface.h"
 #include "platform/qt/status_bar_widget.h"
+#include "platform/qt/table_accessibility.h"
+
+namespace {
+
+// The table's announcer, the bar's last child where there is one.
+QAccessibleInterface* AnnouncerOf(const StatusBarWidget* bar) {
+    const auto* surface = qobject_cast<const ClientSurface*>(bar->parentWidget());
+    TableAccessibility* table = surface != nullptr ? surface->Accessibility() : nullptr;
+    return table != nullptr ? table->Announcer() : nullptr;
+}
+
+}  // namespace
 
 StatusBarAccessible::StatusBarAccessible(StatusBarWidget* bar)
     : QAccessibleWidget(bar, QAccessible::StatusBar) {}
@@ -29,20 +42,22 @@ QAccessibleInterface* StatusBarAccessible::Panel(int index) const {
 }
 
 int StatusBarAccessible::childCount() const {
-    return Bar()->PanelCount();
+    return Bar()->PanelCount() + (AnnouncerOf(Bar()) != nullptr ? 1 : 0);
 }
 
 QAccessibleInterface* StatusBarAccessible::child(int index) const {
+    if (index == Bar()->PanelCount()) return AnnouncerOf(Bar());
     return Panel(index);
 }
 
 int StatusBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child != nullptr && child == AnnouncerOf(Bar())) return Bar()->PanelCount();
     const auto* panel = dynamic_cast<const StatusPanelAccessible*>(child);
     return panel != nullptr && panel->Owner() == this ? panel->Index() : -1;
 }
 
 QAccessibleInterface* StatusBarAccessible::childAt(int x, int y) const {
-    for (int index = 0; index < childCount(); ++index) {
+    for (int index = 0; index < Bar()->PanelCount(); ++index) {
         QAccessibleInterface* panel = Panel(index);
         if (panel->rect().contains(x, y)) return panel;
     }

@@ -5,9 +5,11 @@
 #include <QString>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/accessible_table.h"
 
+class AnnouncerAccessible;
 class ClientSurface;
 class QAccessibleInterface;
 class TableItemAccessible;
@@ -17,14 +19,23 @@ class TableListAccessible;
 // Qt accessible interfaces, which Qt's bridge hands to AT-SPI, and the events
 // that tell screen readers what changed.
 //
-// The client area's interface lists the table before its child widgets. The
-// list's children are the items; each item has one interface for as long as
-// the table lives, found again by the item's id, so that a card keeps its
-// interface wherever it moves and a screen reader's reference to it stays
-// good. An item that has left the table is no longer valid.
+// The client area's interface lists the table's list, then its buttons (the
+// pile), before its child widgets. The list's children are the list items
+// alone, so that a screen reader that counts a card's siblings counts the
+// cards its name counts. Each item has one interface for as long as the table
+// lives, found again by the item's id, so that a card keeps its interface
+// wherever it moves and a screen reader's reference to it stays good. An item
+// that has left the table is no longer valid.
 //
-// Qt 6.4 has no announcement event: an announcement becomes the focused
-// item's description, with a description-change event, which Orca speaks.
+// Qt 6.8 and later say an announcement with their announcement event. Before
+// it, Qt sends a name or description change with the object where the text
+// belongs, which Orca 43 cannot speak. There the announcer speaks instead: a
+// notification of the status bar, named by what is to be said and shown
+// for that moment, which Orca speaks whole when it is shown. What one action
+// says goes out once, after the action: its announcement, then the focused
+// item's new name when the action renamed it (a card's place, the pile's
+// count) or moved the focus (Orca would stop saying the new focus to say the
+// announcement).
 class TableAccessibility {
 public:
     TableAccessibility(TAccessibleTable& table, ClientSurface& surface);
@@ -41,9 +52,12 @@ public:
     // Where the item with this id is now, or -1 when it has left the table.
     int IndexOfId(int id) const;
     bool HasKeyboardFocus(int id) const;
-    // The description of the item with this id: the last announcement while
-    // that item has the focus.
-    QString DescriptionOf(int id) const;
+    // Whether item `index` is one of the list's items (else a button beside
+    // the list), and the items of each kind, in table order.
+    bool InList(int index) const;
+    std::vector<int> Indices(bool inList) const;
+    // The announcer, or nullptr where Qt says announcements itself.
+    QAccessibleInterface* Announcer();
 
     // From the table: what to tell screen readers.
     void ItemsChanged();
@@ -57,12 +71,19 @@ public:
     void RequestFocus(int id);
 
 private:
+    // What the current action has to say, said once it has ended.
+    void SayAfterAction();
+    void SayNow();
+
     TAccessibleTable& table_;
     QPointer<ClientSurface> surface_;
     TableListAccessible* list_ = nullptr;
     std::map<int, TableItemAccessible*> items_;
-    int describedId_ = -1;
-    QString description_;
+    AnnouncerAccessible* announcer_ = nullptr;
+    QString announcement_;
+    bool focusedRenamed_ = false;
+    bool focusMoved_ = false;
+    bool sayPosted_ = false;
     // The context of requests still to run, which end with the table.
     QObject requests_;
 };

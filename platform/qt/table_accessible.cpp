@@ -5,6 +5,7 @@
 
 #include "platform/qt/client_surface.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/status_bar_widget.h"
 #include "platform/qt/table_accessibility.h"
 
 namespace {
@@ -29,14 +30,24 @@ TableAccessibility* ClientAreaAccessible::Table() const {
     return static_cast<ClientSurface*>(widget())->Accessibility();
 }
 
+// The table's list and its buttons come first.
+int ClientAreaAccessible::TableChildCount() const {
+    TableAccessibility* table = Table();
+    return table != nullptr ? 1 + static_cast<int>(table->Indices(false).size()) : 0;
+}
+
 int ClientAreaAccessible::childCount() const {
-    return (Table() != nullptr ? 1 : 0) + QAccessibleWidget::childCount();
+    return TableChildCount() + QAccessibleWidget::childCount();
 }
 
 QAccessibleInterface* ClientAreaAccessible::child(int index) const {
     if (TableAccessibility* table = Table()) {
         if (index == 0) return table->List();
-        --index;
+        const std::vector<int> buttons = table->Indices(false);
+        if (index >= 1 && index <= static_cast<int>(buttons.size())) {
+            return table->Item(buttons[static_cast<std::size_t>(index - 1)]);
+        }
+        index -= 1 + static_cast<int>(buttons.size());
     }
     return QAccessibleWidget::child(index);
 }
@@ -45,8 +56,16 @@ int ClientAreaAccessible::indexOfChild(const QAccessibleInterface* child) const 
     TableAccessibility* table = Table();
     if (table == nullptr) return QAccessibleWidget::indexOfChild(child);
     if (child == table->List()) return 0;
+    if (const auto* item = dynamic_cast<const TableItemAccessible*>(child)) {
+        const std::vector<int> buttons = table->Indices(false);
+        const int index = table->IndexOfId(item->Id());
+        for (std::size_t b = 0; b < buttons.size(); ++b) {
+            if (buttons[b] == index) return 1 + static_cast<int>(b);
+        }
+        return -1;
+    }
     const int index = QAccessibleWidget::indexOfChild(child);
-    return index < 0 ? index : index + 1;
+    return index < 0 ? index : index + TableChildCount();
 }
 
 QAccessibleInterface* ClientAreaAccessible::childAt(int x, int y) const {
@@ -70,7 +89,7 @@ QWindow* TableListAccessible::window() const {
 }
 
 QAccessibleInterface* TableListAccessible::childAt(int x, int y) const {
-    for (int index = 0; index < childCount(); ++index) {
+    for (const int index : table_.Indices(true)) {
         QAccessibleInterface* item = table_.Item(index);
         if (item->rect().contains(x, y)) return item;
     }
@@ -82,17 +101,24 @@ QAccessibleInterface* TableListAccessible::parent() const {
 }
 
 QAccessibleInterface* TableListAccessible::child(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
-    return table_.Item(index);
+    const std::vector<int> cards = table_.Indices(true);
+    if (index < 0 || index >= static_cast<int>(cards.size())) return nullptr;
+    return table_.Item(cards[static_cast<std::size_t>(index)]);
 }
 
 int TableListAccessible::childCount() const {
-    return static_cast<int>(table_.Table().Items().size());
+    return static_cast<int>(table_.Indices(true).size());
 }
 
 int TableListAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const auto* item = dynamic_cast<const TableItemAccessible*>(child);
-    return item != nullptr ? table_.IndexOfId(item->Id()) : -1;
+    if (item == nullptr) return -1;
+    const std::vector<int> cards = table_.Indices(true);
+    const int index = table_.IndexOfId(item->Id());
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+        if (cards[card] == index) return static_cast<int>(card);
+    }
+    return -1;
 }
 
 QString TableListAccessible::text(QAccessible::Text t) const {
@@ -118,6 +144,10 @@ QWindow* TableItemAccessible::window() const {
 }
 
 QAccessibleInterface* TableItemAccessible::parent() const {
+    const int index = table_.IndexOfId(id_);
+    if (index >= 0 && !table_.InList(index)) {
+        return QAccessible::queryAccessibleInterface(table_.Surface());
+    }
     return table_.List();
 }
 
@@ -125,7 +155,6 @@ QString TableItemAccessible::text(QAccessible::Text t) const {
     const int index = table_.IndexOfId(id_);
     if (index < 0) return QString();
     if (t == QAccessible::Name) return ToQString(table_.Table().Items()[index].name);
-    if (t == QAccessible::Description) return table_.DescriptionOf(id_);
     return QString();
 }
 
@@ -165,7 +194,35 @@ void TableItemAccessible::doAction(const QString& actionName) {
     if (actionName == setFocusAction()) table_.RequestFocus(id_);
 }
 
-QStringList TableItemAccessible::keyBindingsForAction(const QString& actionName) const {
-    if (actionName == pressAction()) return {QStringLiteral("Return"), QStringLiteral("Space")};
+// No key names: a screen reader would read them, in English, after the name.
+QStringList TableItemAccessible::keyBindingsForAction(const QString&) const {
     return {};
+}
+
+bool AnnouncerAccessible::isValid() const {
+    return table_.Surface() != nullptr;
+}
+
+QWindow* AnnouncerAccessible::window() const {
+    return WindowOfSurface(table_);
+}
+
+QAccessibleInterface* AnnouncerAccessible::parent() const {
+    ClientSurface* surface = table_.Surface();
+    if (surface == nullptr) return nullptr;
+    auto* bar = surface->findChild<StatusBarWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return QAccessible::queryAccessibleInterface(bar != nullptr ? static_cast<QObject*>(bar)
+                                                                : static_cast<QObject*>(surface));
+}
+
+QString AnnouncerAccessible::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? text_ : QString();
+}
+
+// Never on the screen, so that a screen reader reading the status bar passes
+// over it.
+QAccessible::State AnnouncerAccessible::state() const {
+    QAccessible::State state;
+    state.invisible = true;
+    return state;
 }

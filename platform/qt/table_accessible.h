@@ -21,9 +21,10 @@ public:
 
 private:
     TableAccessibility* Table() const;
+    int TableChildCount() const;
 };
 
-// The table: a named list of its items.
+// The table: a named list of its list items.
 class TableListAccessible final : public QAccessibleInterface {
 public:
     explicit TableListAccessible(TableAccessibility& table) : table_(table) {}
@@ -70,4 +71,27 @@ public:
 private:
     TableAccessibility& table_;
     int id_;
+};
+
+// What the table says, where Qt has no announcement event: a notification
+// of the status bar named by the words to say, never on the screen, shown
+// to screen readers for a moment each time it speaks.
+class AnnouncerAccessible final : public LeafAccessible {
+public:
+    explicit AnnouncerAccessible(TableAccessibility& table) : table_(table) {}
+
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text) { text_ = text; }
+
+    bool isValid() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override;
+
+private:
+    TableAccessibility& table_;
+    QString text_;
 };

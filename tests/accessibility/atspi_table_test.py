@@ -6,7 +6,8 @@ It listens to the accessibility bus first and then starts PROGRAM, so that
 the program learns of the listener as it starts. It checks the table's items
 (names, roles, places), the status bar's panels, that keys sent to the window
 move the focus (each focus event's source is the item expected), and that
-Enter on the pile deals a card, which is announced; then it closes the window
+Enter on the pile deals a card, which is announced by a notification shown
+in the status bar; then it closes the window
 as a window manager does and expects exit code 0. Every wait is for an event
 or a condition, with a deadline that only guards against a hang.
 """
@@ -30,7 +31,8 @@ CARD_NAME = re.compile(
     r"(треф|пик|бубён|червей), (\d+) из (\d+)$")
 
 focus_events = []
-description_events = []
+# The names of the notifications shown, as they were when shown.
+notifications = []
 # The program under test, once started.
 program = None
 
@@ -38,8 +40,9 @@ program = None
 def on_event(event):
     if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
         focus_events.append((event.source.name, event.source.getRoleName()))
-    elif event.type.startswith("object:property-change:accessible-description"):
-        description_events.append((event.source.name, event.source.description))
+    elif (event.type.startswith("object:state-changed:showing") and event.detail1 == 1
+          and event.source.getRole() == pyatspi.ROLE_NOTIFICATION):
+        notifications.append(event.source.name)
 
 
 def wait_until(what, condition):
@@ -107,6 +110,12 @@ def names(accessible):
     return [child.name for child in accessible]
 
 
+def panel_names(status):
+    """The status bar's panels: its children but the announcer, a
+    notification that is never on the screen."""
+    return [child.name for child in status if child.getRole() != pyatspi.ROLE_NOTIFICATION]
+
+
 def extents(accessible):
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return (box.x, box.y, box.width, box.height)
@@ -127,8 +136,7 @@ def expect_focus(key, expected_name, expected_role):
 def main():
     global program
     pyatspi.Registry.registerEventListener(
-        on_event, "object:state-changed:focused",
-        "object:property-change:accessible-description")
+        on_event, "object:state-changed:focused", "object:state-changed:showing")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([sys.argv[1]], env=environment,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -154,8 +162,14 @@ def check():
     frame = wait_until("window on the accessibility bus", game_frame)
     table = wait_until("table named Ряд карт",
                        lambda: find(frame, pyatspi.ROLE_LIST, "Ряд карт"))
+    # The list holds the cards alone, so that a card's place among its
+    # siblings is the place its name says; the pile follows the list.
     items = list(table)
-    expect(len(items) == 4, f"the table has {len(items)} items, not 3 cards and the pile")
+    expect(len(items) == 3, f"the table's list has {len(items)} items, not 3 cards")
+    client = table.parent
+    expect(table.getIndexInParent() == 0 and client.childCount > 1,
+           "the table's list is not the first child of the client area")
+    items.append(client.getChildAtIndex(1))
     first_left = None
     for place, card in enumerate(items[:3], start=1):
         match = CARD_NAME.match(card.name)
@@ -172,11 +186,19 @@ def check():
     pile = items[3]
     expect(pile.name == "колода, 33 карты", f"the pile is named {pile.name!r}")
     expect(pile.getRole() == pyatspi.ROLE_PUSH_BUTTON, f"the pile is a {pile.getRoleName()}")
+    expect(pile.parent == client, "the pile is not a child of the client area")
+    action = pile.queryAction()
+    expect([action.getKeyBinding(i) for i in range(action.nActions)] == [""] * action.nActions,
+           "the pile names keys, which a screen reader reads after its name")
 
     status = find(frame, pyatspi.ROLE_STATUS_BAR)
     expect(status is not None, "no status bar")
-    expect(names(status) == ["Карт в колоде: 33", "Карт на столе: 3", "Удачных цепочек: 0",
-                             "Новая игра."], f"the status bar reads {names(status)}")
+    expect(panel_names(status) == ["Карт в колоде: 33", "Карт на столе: 3", "Удачных цепочек: 0",
+                                   "Новая игра."], f"the status bar reads {panel_names(status)}")
+    announcer = status.getChildAtIndex(status.childCount - 1)
+    expect(announcer.getRole() == pyatspi.ROLE_NOTIFICATION
+           and not announcer.getState().contains(pyatspi.STATE_SHOWING),
+           "the status bar's last child is not a notification off the screen")
 
     # The window gets the keyboard focus, and with it the pile, as a new
     # deal's focused item.
@@ -192,18 +214,20 @@ def check():
     expect_focus("End", pile.name, "push button")
 
     # Enter on the pile deals: a fourth card, the pile one card lower, the
-    # deal said through the pile's description, the status bar's new counts.
+    # deal said by a notification of the status bar, with the focused pile's
+    # new name after it, and the status bar's new counts.
     send_key("Return")
-    wait_until("a fourth card", lambda: table.childCount == 5)
+    wait_until("a fourth card", lambda: table.childCount == 4)
     dealt = table.getChildAtIndex(3).name
     expect(CARD_NAME.match(dealt) and dealt.endswith(", 4 из 4"), f"the dealt card is {dealt!r}")
     said = wait_until("the deal's announcement",
-                      lambda: [d for n, d in description_events if d.startswith("Сдан")])
+                      lambda: [n for n in notifications if n.startswith("Сдан")])
     card = dealt.split(",")[0]
-    expect(said[-1] in (f"Сдан {card}. В колоде 32 карты.", f"Сдана {card}. В колоде 32 карты."),
+    expect(said[-1] in (f"Сдан {card}. В колоде 32 карты. колода, 32 карты",
+                        f"Сдана {card}. В колоде 32 карты. колода, 32 карты"),
            f"the deal was announced as {said[-1]!r}")
-    wait_until("the pile's new name", lambda: table.getChildAtIndex(4).name == "колода, 32 карты")
-    wait_until("the status bar's new counts", lambda: names(status)[:2] == [
+    wait_until("the pile's new name", lambda: client.getChildAtIndex(1).name == "колода, 32 карты")
+    wait_until("the status bar's new counts", lambda: panel_names(status)[:2] == [
         "Карт в колоде: 32", "Карт на столе: 4"])
     return window
 
