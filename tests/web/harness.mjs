@@ -169,7 +169,16 @@ export function expectNoErrors(page) {
   assert.deepEqual(page.errors, [], "the page reported errors");
 }
 
-// Opens the game with its clock at `seconds` and waits for the first deal.
+// A desktop browser's viewport just the game's window's size (704 x 444
+// under a 24-pixel caption and a 21-pixel menu bar, in a 1-pixel border):
+// the window there shows its table at scale 1, pixel for pixel.
+export const kWindowSizedViewport = { width: 706, height: 491 };
+// The same for a touch screen, where the menu bar is 44 pixels high and the
+// status bar, 42 pixels high, lies below the rest of the table.
+export const kTouchWindowSizedViewport = { width: 706, height: 537 };
+
+// Opens the game with its clock at `seconds` and waits for the first deal,
+// in a viewport of the window's size unless told otherwise.
 // `beforeScripts` runs in the page before any of its own scripts; `media`
 // are media features the page sees (as emulateMediaFeatures takes them).
 export async function openGame(
@@ -181,8 +190,7 @@ export async function openGame(
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   if (media) await page.emulateMediaFeatures(media);
   await page.setViewport({
-    width: 1024,
-    height: 768,
+    ...(touch ? kTouchWindowSizedViewport : kWindowSizedViewport),
     deviceScaleFactor: 1,
     ...viewport,
     hasTouch: touch,

@@ -31,6 +31,7 @@ import {
   tablePixel,
   waitForStatus,
   waitUntil,
+  kWindowSizedViewport,
 } from "./harness.mjs";
 import { compareBlocks } from "./png.mjs";
 
@@ -123,7 +124,7 @@ test("a change of the pixel ratio while playing brings the cards of the new rati
   // A zoom, or a move of the window to another screen; back at 150 %, the
   // program has the sheet already.
   for (const ratio of [1.5, 1.25, 1.5]) {
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+    await page.setViewport({ ...kWindowSizedViewport, deviceScaleFactor: ratio });
     await waitUntil(
       page,
       async () => {
@@ -159,7 +160,7 @@ test("a card sheet that could not be fetched is fetched again when the ratio ask
     }
   });
   for (const ratio of [1.5, 1.25, 1.5]) {
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+    await page.setViewport({ ...kWindowSizedViewport, deviceScaleFactor: ratio });
     await waitUntil(page, async () => (await tablePicture(page)).ratio === ratio, `ratio ${ratio}`);
   }
   await waitUntil(
@@ -285,7 +286,7 @@ for (const [what, files, answer, reason] of spoiltSheets) {
     const page = await visit.newPage();
     const uncaught = [];
     page.on("pageerror", (error) => uncaught.push(error.message));
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await page.setViewport({ ...kWindowSizedViewport, deviceScaleFactor: 1 });
     await page.setRequestInterception(true);
     page.on("request", (request) =>
       files.test(new URL(request.url()).pathname) ? answer(request) : request.continue(),
