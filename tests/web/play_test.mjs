@@ -84,9 +84,11 @@ function sheetRequests(page) {
 // sheet of the ratio, one to one; between them and beyond them the cards
 // are fitted from the next larger sheet, and beyond 200 % from the largest.
 // A browser without an image decoder has the sheet's pixels read back from
-// a canvas. The page fetches that one sheet only.
+// a canvas. A viewport larger than the window grows the table: the sheet is
+// the one for the scale times the ratio. The page fetches that one sheet
+// only.
 const kDrawn = true;
-for (const { ratio, fetched, drawn = false, decoder = true } of [
+for (const { ratio, viewport = kWindowSizedViewport, scale = 1, fetched, drawn = false, decoder = true } of [
   { ratio: 1, fetched: "cards.webp", drawn: kDrawn },
   { ratio: 1.25, fetched: "cards@1.25x.webp", drawn: kDrawn },
   { ratio: 1.5, fetched: "cards@1.5x.webp", drawn: kDrawn },
@@ -95,19 +97,26 @@ for (const { ratio, fetched, drawn = false, decoder = true } of [
   { ratio: 1.1, fetched: "cards@1.25x.webp" },
   { ratio: 3, fetched: "cards@2x.webp" },
   { ratio: 1, fetched: "cards.webp", drawn: kDrawn, decoder: false },
+  // The width limits: 2 + 704 x 1.5 wide, and 2 + 704 x 2.
+  { ratio: 1, viewport: { width: 1058, height: 714 }, scale: 1.5, fetched: "cards@1.5x.webp", drawn: kDrawn },
+  { ratio: 1, viewport: { width: 1410, height: 982 }, scale: 2, fetched: "cards@2x.webp", drawn: kDrawn },
+  // The height limits: 47 + 444 x 1.25 high, at ratio 1.2 a table of 1.5.
+  { ratio: 1.2, viewport: { width: 1200, height: 602 }, scale: 1.25, fetched: "cards@1.5x.webp", drawn: kDrawn },
+  { ratio: 1, viewport: { width: 1024, height: 768 }, scale: 1022 / 704, fetched: "cards@1.5x.webp" },
 ]) {
   const how = decoder ? "" : " without an image decoder";
-  test(`at pixel ratio ${ratio} the first deal comes from ${fetched} alone${how}`, async () => {
+  const where = scale === 1 ? "" : ` in ${viewport.width} x ${viewport.height}`;
+  test(`at pixel ratio ${ratio}${where} the first deal comes from ${fetched} alone${how}`, async () => {
     const page = await openGame(site.browser, site.server.url, {
       seconds: kSeconds,
-      viewport: { deviceScaleFactor: ratio },
+      viewport: { ...viewport, deviceScaleFactor: ratio },
       beforeScripts: decoder ? undefined : () => delete window.ImageDecoder,
     });
     const decoderType = await page.evaluate(() => typeof ImageDecoder);
     assert.equal(decoderType, decoder ? "function" : "undefined");
     assert.equal(await page.title(), kTitle);
     const picture = await tablePicture(page);
-    assert.equal(picture.width, Math.round(704 * ratio));
+    assert.equal(picture.width, Math.round(704 * ratio * scale));
     if (drawn) expectDeal(picture, kStartBack);
     else assert.deepEqual(tablePixel(picture, 300, 200), kGreen);
     assert.deepEqual(await sheetRequests(page), [`/${fetched}`]);
