@@ -82,7 +82,7 @@ function sheetRequests(page) {
 
 // At the ratios the sheets are drawn at, the table is the cells of the
 // sheet of the ratio, one to one; between them and beyond them the cards
-// are fitted from the next larger sheet, and beyond 200 % from the largest.
+// are fitted from the next larger sheet, and beyond 300 % from the largest.
 // A browser without an image decoder has the sheet's pixels read back from
 // a canvas. A viewport larger than the window grows the table: the sheet is
 // the one for the scale times the ratio. The page fetches that one sheet
@@ -95,7 +95,8 @@ for (const { ratio, viewport = kWindowSizedViewport, scale = 1, fetched, drawn =
   { ratio: 1.75, fetched: "cards@1.75x.webp", drawn: kDrawn },
   { ratio: 2, fetched: "cards@2x.webp", drawn: kDrawn },
   { ratio: 1.1, fetched: "cards@1.25x.webp" },
-  { ratio: 3, fetched: "cards@2x.webp" },
+  { ratio: 3, fetched: "cards@3x.webp", drawn: kDrawn },
+  { ratio: 3.5, fetched: "cards@3x.webp" },
   { ratio: 1, fetched: "cards.webp", drawn: kDrawn, decoder: false },
   // The width limits: 2 + 704 x 1.5 wide, and 2 + 704 x 2.
   { ratio: 1, viewport: { width: 1058, height: 714 }, scale: 1.5, fetched: "cards@1.5x.webp", drawn: kDrawn },

@@ -21,9 +21,9 @@ function sheetRequests(page) {
 // `sheet`: the drawn scale next above the table's device pixels per table
 // pixel (the scale times the ratio), or the largest.
 for (const { viewport, touch, sheet } of [
-  { viewport: { width: 2560, height: 1440, deviceScaleFactor: 1 }, touch: false, sheet: "cards@2x.webp" },
+  { viewport: { width: 2560, height: 1440, deviceScaleFactor: 1 }, touch: false, sheet: "cards@3x.webp" },
   { viewport: { width: 1024, height: 768, deviceScaleFactor: 1 }, touch: false, sheet: "cards@1.5x.webp" },
-  { viewport: { width: 360, height: 740, deviceScaleFactor: 3 }, touch: true, sheet: "cards@2x.webp" },
+  { viewport: { width: 360, height: 740, deviceScaleFactor: 3 }, touch: true, sheet: "cards@3x.webp" },
   { viewport: { width: 740, height: 360, deviceScaleFactor: 3 }, touch: true, sheet: "cards@2x.webp" },
   { viewport: { width: 412, height: 915, deviceScaleFactor: 1 }, touch: true, sheet: "cards.webp" },
   { viewport: { width: 768, height: 1024, deviceScaleFactor: 1 }, touch: true, sheet: "cards@1.5x.webp" },

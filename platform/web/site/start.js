@@ -103,7 +103,7 @@ function missingFeatures() {
 // and the one that serves a screen: as SheetScaleFor (card_sheet.cpp) picks
 // it, so that the page fetches at once the sheet that the program will ask
 // for.
-const kSheetScales = [1, 1.25, 1.5, 1.75, 2];
+const kSheetScales = [1, 1.25, 1.5, 1.75, 2, 3];
 
 function sameCardSize(first, second) {
   return Math.round(71 * first) === Math.round(71 * second) &&
