@@ -126,20 +126,27 @@ for (const { ratio, viewport = kWindowSizedViewport, scale = 1, fetched, drawn =
   });
 }
 
-test("a change of the pixel ratio while playing brings the cards of the new ratio", async () => {
+test("a change of the pixel ratio or of the table's scale while playing brings the cards drawn for it", async () => {
   const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   await clickTable(page, kPileClick.x, kPileClick.y);
   await waitForStatus(page, 0, " Карт в колоде: 32");
   const played = { ...deal, table: [...deal.table, deal.deck.at(-1)], deck: deal.deck.slice(0, -1) };
   // A zoom, or a move of the window to another screen; back at 150 %, the
-  // program has the sheet already.
-  for (const ratio of [1.5, 1.25, 1.5]) {
-    await page.setViewport({ ...kWindowSizedViewport, deviceScaleFactor: ratio });
+  // program has the sheet already. Then a viewport that grows the table to
+  // twice its size.
+  for (const { ratio, viewport = kWindowSizedViewport, scale = 1 } of [
+    { ratio: 1.5 },
+    { ratio: 1.25 },
+    { ratio: 1.5 },
+    { ratio: 1, viewport: { width: 1410, height: 982 }, scale: 2 },
+  ]) {
+    await page.setViewport({ ...viewport, deviceScaleFactor: ratio });
+    const drawn = ratio * scale;
     await waitUntil(
       page,
       async () => {
         const picture = await tablePicture(page);
-        if (picture.ratio !== ratio) return false;
+        if (picture.ratio !== drawn) return false;
         try {
           expectDeal(picture, kStartBack, played);
           return true;
@@ -147,10 +154,15 @@ test("a change of the pixel ratio while playing brings the cards of the new rati
           return false;
         }
       },
-      `the cards of the sheet drawn at ${ratio}`,
+      `the cards of the sheet drawn at ${drawn}`,
     );
   }
-  assert.deepEqual(await sheetRequests(page), ["/cards.webp", "/cards@1.5x.webp", "/cards@1.25x.webp"]);
+  assert.deepEqual(await sheetRequests(page), [
+    "/cards.webp",
+    "/cards@1.5x.webp",
+    "/cards@1.25x.webp",
+    "/cards@2x.webp",
+  ]);
   expectNoErrors(page);
   await page.close();
 });
