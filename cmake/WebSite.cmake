@@ -3,7 +3,7 @@
 #
 #   index.html, orlena.css, *.js       the page and its modules (platform/web/site)
 #   orlena.js, orlena.wasm             the program
-#   cards.webp, cards@1.25x.webp, ...  the card sheets at 100 to 200 %, of
+#   cards.webp, cards@1.25x.webp, ...  the card sheets at 100 to 300 %, of
 #                                      which a page fetches the one for its
 #                                      screen: the PNG sheets of resources/
 #                                      as lossless WebP, the same pixels in
@@ -40,7 +40,7 @@ if(NOT ORLENA_CWEBP)
   message(FATAL_ERROR "cwebp not found: run scripts/install-deps.sh web")
 endif()
 set(card_sheets)
-foreach(name cards cards@1.25x cards@1.5x cards@1.75x cards@2x)
+foreach(name cards cards@1.25x cards@1.5x cards@1.75x cards@2x cards@3x)
   set(sheet ${CMAKE_BINARY_DIR}/card_sheets/${name}.webp)
   # -exact keeps every pixel as it is; no metadata, so the bytes depend on
   # the pixels alone.

@@ -19,8 +19,9 @@
 // its top left corner where the logical point lands.
 
 // The scales, in device pixels per logical pixel, that the card art is
-// drawn at: 100 %, 125 %, 150 %, 175 % and 200 %.
-inline constexpr std::array<double, 5> kSheetScales{1.0, 1.25, 1.5, 1.75, 2.0};
+// drawn at: 100 %, 125 %, 150 %, 175 %, 200 % and 300 % (a phone's ratio,
+// and a table grown to fill a large screen).
+inline constexpr std::array<double, 6> kSheetScales{1.0, 1.25, 1.5, 1.75, 2.0, 3.0};
 
 // The width and height of one card in device pixels at `ratio`, rounded to
 // the nearest (halves up), as the window rounds its coordinates.
@@ -37,7 +38,7 @@ inline bool SameCardSize(double first, double second) {
 }
 
 // The embedded file of the sheet drawn at `scale`: cards.png, cards@1.25x.png,
-// cards@1.5x.png, cards@1.75x.png, cards@2x.png.
+// cards@1.5x.png, cards@1.75x.png, cards@2x.png, cards@3x.png.
 inline std::string SheetFileName(double scale) {
     // In whole hundredths, as a locale's decimal comma must not reach the name.
     const long hundredths = std::lround(scale * 100);

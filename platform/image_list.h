@@ -6,7 +6,7 @@
 
 // The card image set: 43 images of 71 x 96 logical pixels (faces 0..35,
 // backs 36..42) cut from one sheet of 4 x 11 cells, image n in column n % 4
-// and row n / 4. Sheets drawn at 1, 1.25, 1.5, 1.75 and 2 times the size
+// and row n / 4. Sheets drawn at 1, 1.25, 1.5, 1.75, 2 and 3 times the size
 // serve screens of those device pixel ratios, and the set follows the ratio
 // of the window it is drawn on, so cards stay crisp at each while every
 // position stays that of the 71 x 96 layout (see card_sheet.h).

@@ -1,8 +1,10 @@
 // Numbers of the web build, for the notes of a release, not a test:
 //  - bytes sent for a first visit (gzip -9 of each file the server answered
 //    with its body) at device pixel ratios 1, 1.25, 1.5, 2 and 3, before the
-//    first deal and in all, service worker included, and at 1 and 2 from a
-//    host that sends no ETag;
+//    first deal and in all, service worker included, in a 1024 x 768
+//    viewport (where the window grows to a scale of 1.45) and at 1, 2 and 3
+//    in one just the window's size (scale 1), and at 1 and 2 from a host
+//    that sends no ETag;
 //  - the first painted deal after navigation, median of 9 fresh loads, beside
 //    a page that only paints a green canvas, loaded the same way;
 //  - the script time of a fireworks frame (2,000 sparks, 5 shells) through
@@ -54,14 +56,16 @@ function notePaint() {
 
 // Each visit has a browser of its own, with an empty profile: nothing cached,
 // no service worker yet.
-async function firstVisitBytes(ratio, validators = true) {
+const kDesktop = { width: 1024, height: 768 };
+const kWindowSized = { width: 706, height: 491 };
+async function firstVisitBytes(ratio, { validators = true, viewport = kDesktop } = {}) {
   const requests = [];
   let beforeDeal = 0;
   const server = await startServer(siteDir, { requests, validators });
   const browser = await launchBrowser();
   try {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+    await page.setViewport({ ...viewport, deviceScaleFactor: ratio });
     await page.goto(server.url, { waitUntil: "load" });
     await page.evaluate(() => window.orlena.ready);
     beforeDeal = requests.length;
@@ -83,7 +87,7 @@ async function firstVisitBytes(ratio, validators = true) {
     if (index < beforeDeal) dealBytes += size;
   });
   const total = [...sent.values()].reduce((sum, size) => sum + size, 0);
-  const host = validators ? "" : ", host without ETag";
+  const host = (validators ? "" : ", host without ETag") + `, ${viewport.width} x ${viewport.height}`;
   console.log(
     `first visit at ratio ${ratio}${host}: ${dealBytes} bytes gzip -9 before the first deal ` +
       `(${(dealBytes / 1000).toFixed(1)} KB), ${total} bytes in all (${(total / 1000).toFixed(1)} KB)`,
@@ -228,6 +232,7 @@ async function fireworksFrame() {
 }
 
 for (const ratio of [1, 1.25, 1.5, 2, 3]) await firstVisitBytes(ratio);
-for (const ratio of [1, 2]) await firstVisitBytes(ratio, false);
+for (const ratio of [1, 2, 3]) await firstVisitBytes(ratio, { viewport: kWindowSized });
+for (const ratio of [1, 2]) await firstVisitBytes(ratio, { validators: false });
 await startUp();
 await fireworksFrame();

@@ -75,8 +75,9 @@ int TForm::Native::OuterHeight() const {
 void TForm::Native::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    if (visible) SizePicture();
+    // Shown, the window has its place on the page, and its ratio there.
     orlena_form_set_visible(&form_, visible ? 1 : 0);
+    if (visible) SizePicture();
     if (visible) RepaintNow();
 }
 

@@ -59,9 +59,10 @@ std::unique_ptr<TImageList::Native> TImageList::Native::FromPage(double ratio) {
         throw Exception(
             UnreadableSheetMessage(PageSheetFileName(scale), PageSheetProblem(scale), scale));
     }
-    std::unique_ptr<Native> sheet(new Native());
-    sheet->PrepareFor(ratio);
-    return sheet;
+    // The cards are made ready at the ratio they are first drawn at: a
+    // window is built hidden, at a ratio it leaves once it is shown and
+    // placed, and a sheet asked for that one would be fetched for nothing.
+    return std::unique_ptr<Native>(new Native());
 }
 
 std::pair<const Picture*, double> TImageList::Native::SourceFor(double ratio) const {

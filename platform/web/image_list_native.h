@@ -26,8 +26,9 @@ public:
            const std::string& source);
 
     // The page's sheets, the one for `ratio` taken now, else any that the
-    // page has (fitted until that one comes): the start needs cards, and
-    // the page's reason is in the Exception when it has none at all.
+    // page has (fitted until the right one comes): the start needs cards,
+    // and the page's reason is in the Exception when it has none at all.
+    // Nothing is fitted or asked for before the first PrepareFor.
     static std::unique_ptr<Native> FromPage(double ratio);
 
     Native(const Native&) = delete;

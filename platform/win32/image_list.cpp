@@ -17,6 +17,7 @@ int SheetResource(double scale) {
     if (scale == 1.5) return ORLENA_IDR_CARD_SHEET_1_5X;
     if (scale == 1.75) return ORLENA_IDR_CARD_SHEET_1_75X;
     if (scale == 2.0) return ORLENA_IDR_CARD_SHEET_2X;
+    if (scale == 3.0) return ORLENA_IDR_CARD_SHEET_3X;
     return ORLENA_IDR_CARD_SHEET;
 }
 

@@ -40,7 +40,7 @@ struct ScaleCase {
 TEST(SheetScale, IsTheDrawnScaleOfTheRatiosCardSizeOrTheNextLarger) {
     const ScaleCase cases[] = {{1.0, 1.0},  {1.25, 1.25}, {1.5, 1.5},  {1.75, 1.75},
                                {2.0, 2.0},  {1.1, 1.25},  {1.26, 1.5}, {1.999, 2.0},
-                               {0.75, 1.0}, {2.5, 2.0},   {3.0, 2.0}};
+                               {0.75, 1.0}, {2.5, 3.0},   {3.0, 3.0},  {3.2, 3.0}};
     for (const ScaleCase& scaleCase : cases) {
         EXPECT_EQ(SheetScaleFor(scaleCase.ratio), scaleCase.sheet) << scaleCase.ratio;
     }

@@ -169,7 +169,16 @@ export function expectNoErrors(page) {
   assert.deepEqual(page.errors, [], "the page reported errors");
 }
 
-// Opens the game with its clock at `seconds` and waits for the first deal.
+// A desktop browser's viewport just the game's window's size (704 x 444
+// under a 24-pixel caption and a 21-pixel menu bar, in a 1-pixel border):
+// the window there shows its table at scale 1, pixel for pixel.
+export const kWindowSizedViewport = { width: 706, height: 491 };
+// The same for a touch screen, where the menu bar is 44 pixels high and the
+// status bar, 42 pixels high, lies below the rest of the table.
+export const kTouchWindowSizedViewport = { width: 706, height: 537 };
+
+// Opens the game with its clock at `seconds` and waits for the first deal,
+// in a viewport of the window's size unless told otherwise.
 // `beforeScripts` runs in the page before any of its own scripts; `media`
 // are media features the page sees (as emulateMediaFeatures takes them).
 export async function openGame(
@@ -181,8 +190,7 @@ export async function openGame(
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   if (media) await page.emulateMediaFeatures(media);
   await page.setViewport({
-    width: 1024,
-    height: 768,
+    ...(touch ? kTouchWindowSizedViewport : kWindowSizedViewport),
     deviceScaleFactor: 1,
     ...viewport,
     hasTouch: touch,
@@ -431,4 +439,57 @@ export async function waitUntil(page, probe, what, timeout = 30000) {
     if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
+}
+
+// Where the window lies in the viewport, and the sizes a player reads:
+// a card's width in CSS pixels and the status bar's text.
+export function windowPlace(page) {
+  return page.evaluate(() => {
+    const { left, top, right, bottom } = document.querySelector(".window").getBoundingClientRect();
+    const area = document.querySelector(".client");
+    const client = area.getBoundingClientRect();
+    // The program's client width: a landscape table's 704, an upright one's 476.
+    const clientWidth = parseFloat(area.style.width);
+    const canvas = document.querySelector("canvas#table");
+    const shown = canvas.getBoundingClientRect();
+    const ratio = devicePixelRatio * (client.width / clientWidth);
+    return {
+      left,
+      top,
+      right,
+      bottom,
+      width: innerWidth,
+      height: innerHeight,
+      zoom: visualViewport.scale,
+      scale: client.width / clientWidth,
+      card: (client.width * 71) / clientWidth,
+      upright: clientWidth < 704,
+      // The status bar's text as it is drawn, with the scale of the table
+      // where it lies on the table.
+      status: (() => {
+        const bar = document.querySelector(".status-bar");
+        const font = parseFloat(getComputedStyle(bar).fontSize);
+        return bar.parentElement.classList.contains("client") ? (font * client.width) / clientWidth : font;
+      })(),
+      // The canvas shows a picture composed for the window's ratio, its
+      // pixels one to one on the screen's.
+      oneToOne:
+        canvas.width === Math.round(clientWidth * ratio) &&
+        Math.abs(shown.width * devicePixelRatio - canvas.width) < 0.05 &&
+        Math.abs(shown.height * devicePixelRatio - canvas.height) < 0.05,
+    };
+  });
+}
+
+// Whether the whole window is on the screen, unzoomed, its canvas one to
+// one on the screen's pixels.
+export function onScreen(place) {
+  return (
+    place.zoom === 1 &&
+    place.oneToOne &&
+    place.left >= 0 &&
+    place.top >= 0 &&
+    place.right <= place.width + 0.5 &&
+    place.bottom <= place.height + 0.5
+  );
 }

@@ -31,6 +31,7 @@ import {
   tablePixel,
   waitForStatus,
   waitUntil,
+  kWindowSizedViewport,
 } from "./harness.mjs";
 import { compareBlocks } from "./png.mjs";
 
@@ -81,32 +82,42 @@ function sheetRequests(page) {
 
 // At the ratios the sheets are drawn at, the table is the cells of the
 // sheet of the ratio, one to one; between them and beyond them the cards
-// are fitted from the next larger sheet, and beyond 200 % from the largest.
+// are fitted from the next larger sheet, and beyond 300 % from the largest.
 // A browser without an image decoder has the sheet's pixels read back from
-// a canvas. The page fetches that one sheet only.
+// a canvas. A viewport larger than the window grows the table: the sheet is
+// the one for the scale times the ratio. The page fetches that one sheet
+// only.
 const kDrawn = true;
-for (const { ratio, fetched, drawn = false, decoder = true } of [
+for (const { ratio, viewport = kWindowSizedViewport, scale = 1, fetched, drawn = false, decoder = true } of [
   { ratio: 1, fetched: "cards.webp", drawn: kDrawn },
   { ratio: 1.25, fetched: "cards@1.25x.webp", drawn: kDrawn },
   { ratio: 1.5, fetched: "cards@1.5x.webp", drawn: kDrawn },
   { ratio: 1.75, fetched: "cards@1.75x.webp", drawn: kDrawn },
   { ratio: 2, fetched: "cards@2x.webp", drawn: kDrawn },
   { ratio: 1.1, fetched: "cards@1.25x.webp" },
-  { ratio: 3, fetched: "cards@2x.webp" },
+  { ratio: 3, fetched: "cards@3x.webp", drawn: kDrawn },
+  { ratio: 3.5, fetched: "cards@3x.webp" },
   { ratio: 1, fetched: "cards.webp", drawn: kDrawn, decoder: false },
+  // The width limits: 2 + 704 x 1.5 wide, and 2 + 704 x 2.
+  { ratio: 1, viewport: { width: 1058, height: 714 }, scale: 1.5, fetched: "cards@1.5x.webp", drawn: kDrawn },
+  { ratio: 1, viewport: { width: 1410, height: 982 }, scale: 2, fetched: "cards@2x.webp", drawn: kDrawn },
+  // The height limits: 47 + 444 x 1.25 high, at ratio 1.2 a table of 1.5.
+  { ratio: 1.2, viewport: { width: 1200, height: 602 }, scale: 1.25, fetched: "cards@1.5x.webp", drawn: kDrawn },
+  { ratio: 1, viewport: { width: 1024, height: 768 }, scale: 1022 / 704, fetched: "cards@1.5x.webp" },
 ]) {
   const how = decoder ? "" : " without an image decoder";
-  test(`at pixel ratio ${ratio} the first deal comes from ${fetched} alone${how}`, async () => {
+  const where = scale === 1 ? "" : ` in ${viewport.width} x ${viewport.height}`;
+  test(`at pixel ratio ${ratio}${where} the first deal comes from ${fetched} alone${how}`, async () => {
     const page = await openGame(site.browser, site.server.url, {
       seconds: kSeconds,
-      viewport: { deviceScaleFactor: ratio },
+      viewport: { ...viewport, deviceScaleFactor: ratio },
       beforeScripts: decoder ? undefined : () => delete window.ImageDecoder,
     });
     const decoderType = await page.evaluate(() => typeof ImageDecoder);
     assert.equal(decoderType, decoder ? "function" : "undefined");
     assert.equal(await page.title(), kTitle);
     const picture = await tablePicture(page);
-    assert.equal(picture.width, Math.round(704 * ratio));
+    assert.equal(picture.width, Math.round(704 * ratio * scale));
     if (drawn) expectDeal(picture, kStartBack);
     else assert.deepEqual(tablePixel(picture, 300, 200), kGreen);
     assert.deepEqual(await sheetRequests(page), [`/${fetched}`]);
@@ -115,20 +126,27 @@ for (const { ratio, fetched, drawn = false, decoder = true } of [
   });
 }
 
-test("a change of the pixel ratio while playing brings the cards of the new ratio", async () => {
+test("a change of the pixel ratio or of the table's scale while playing brings the cards drawn for it", async () => {
   const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   await clickTable(page, kPileClick.x, kPileClick.y);
   await waitForStatus(page, 0, " Карт в колоде: 32");
   const played = { ...deal, table: [...deal.table, deal.deck.at(-1)], deck: deal.deck.slice(0, -1) };
   // A zoom, or a move of the window to another screen; back at 150 %, the
-  // program has the sheet already.
-  for (const ratio of [1.5, 1.25, 1.5]) {
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+  // program has the sheet already. Then a viewport that grows the table to
+  // twice its size.
+  for (const { ratio, viewport = kWindowSizedViewport, scale = 1 } of [
+    { ratio: 1.5 },
+    { ratio: 1.25 },
+    { ratio: 1.5 },
+    { ratio: 1, viewport: { width: 1410, height: 982 }, scale: 2 },
+  ]) {
+    await page.setViewport({ ...viewport, deviceScaleFactor: ratio });
+    const drawn = ratio * scale;
     await waitUntil(
       page,
       async () => {
         const picture = await tablePicture(page);
-        if (picture.ratio !== ratio) return false;
+        if (picture.ratio !== drawn) return false;
         try {
           expectDeal(picture, kStartBack, played);
           return true;
@@ -136,10 +154,15 @@ test("a change of the pixel ratio while playing brings the cards of the new rati
           return false;
         }
       },
-      `the cards of the sheet drawn at ${ratio}`,
+      `the cards of the sheet drawn at ${drawn}`,
     );
   }
-  assert.deepEqual(await sheetRequests(page), ["/cards.webp", "/cards@1.5x.webp", "/cards@1.25x.webp"]);
+  assert.deepEqual(await sheetRequests(page), [
+    "/cards.webp",
+    "/cards@1.5x.webp",
+    "/cards@1.25x.webp",
+    "/cards@2x.webp",
+  ]);
   expectNoErrors(page);
   await page.close();
 });
@@ -159,7 +182,7 @@ test("a card sheet that could not be fetched is fetched again when the ratio ask
     }
   });
   for (const ratio of [1.5, 1.25, 1.5]) {
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio });
+    await page.setViewport({ ...kWindowSizedViewport, deviceScaleFactor: ratio });
     await waitUntil(page, async () => (await tablePicture(page)).ratio === ratio, `ratio ${ratio}`);
   }
   await waitUntil(
@@ -285,7 +308,7 @@ for (const [what, files, answer, reason] of spoiltSheets) {
     const page = await visit.newPage();
     const uncaught = [];
     page.on("pageerror", (error) => uncaught.push(error.message));
-    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+    await page.setViewport({ ...kWindowSizedViewport, deviceScaleFactor: 1 });
     await page.setRequestInterception(true);
     page.on("request", (request) =>
       files.test(new URL(request.url()).pathname) ? answer(request) : request.continue(),

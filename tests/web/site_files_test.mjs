@@ -92,7 +92,7 @@ test("the page's one inline script is the one its policy allows by hash, and no 
 });
 
 // The card sheets of the site.
-const kSheets = ["cards.webp", "cards@1.25x.webp", "cards@1.5x.webp", "cards@1.75x.webp", "cards@2x.webp"];
+const kSheets = ["cards.webp", "cards@1.25x.webp", "cards@1.5x.webp", "cards@1.75x.webp", "cards@2x.webp", "cards@3x.webp"];
 
 // The site's card sheets hold exactly the pixels of the program's PNG
 // sheets, as webp's own decoder reads them (RGBA rows of a PAM file).

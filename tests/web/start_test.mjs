@@ -22,6 +22,7 @@ import {
   siteDir,
   waitForStatus,
   withBrowser,
+  kWindowSizedViewport,
 } from "./harness.mjs";
 
 const kSeconds = 1765800000;
@@ -45,7 +46,7 @@ async function firstVisit(answer, { beforeScripts, url = site.server.url } = {})
   const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
-  await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1 });
+  await page.setViewport({ ...kWindowSizedViewport, deviceScaleFactor: 1 });
   await page.setRequestInterception(true);
   page.on("request", async (request) => {
     if (!(await answer(request))) await request.continue();

@@ -10,12 +10,14 @@ import {
   kPileClick,
   kUprightPileClick,
   menuItem,
+  onScreen,
   openDialog,
   openGame,
   tableBox,
   waitUntil,
   tapTable,
   waitForStatus,
+  windowPlace,
   withBrowser,
 } from "./harness.mjs";
 
@@ -138,56 +140,6 @@ test("a pinch that starts outside the table may zoom the page", async () => {
     expectNoErrors(page);
   });
 });
-
-// Where the window lies in the viewport, and the sizes a player reads:
-// a card's width in CSS pixels and the status bar's text.
-function windowPlace(page) {
-  return page.evaluate(() => {
-    const { left, top, right, bottom } = document.querySelector(".window").getBoundingClientRect();
-    const area = document.querySelector(".client");
-    const client = area.getBoundingClientRect();
-    // The program's client width: a landscape table's 704, an upright one's 476.
-    const clientWidth = parseFloat(area.style.width);
-    const canvas = document.querySelector("canvas#table");
-    const shown = canvas.getBoundingClientRect();
-    const ratio = devicePixelRatio * (client.width / clientWidth);
-    return {
-      left,
-      top,
-      right,
-      bottom,
-      width: innerWidth,
-      height: innerHeight,
-      zoom: visualViewport.scale,
-      card: (client.width * 71) / clientWidth,
-      upright: clientWidth < 704,
-      // The status bar's text as it is drawn, with the scale of the table
-      // where it lies on the table.
-      status: (() => {
-        const bar = document.querySelector(".status-bar");
-        const font = parseFloat(getComputedStyle(bar).fontSize);
-        return bar.parentElement.classList.contains("client") ? (font * client.width) / clientWidth : font;
-      })(),
-      // The canvas shows a picture composed for the window's ratio, its
-      // pixels one to one on the screen's.
-      oneToOne:
-        canvas.width === Math.round(clientWidth * ratio) &&
-        Math.abs(shown.width * devicePixelRatio - canvas.width) < 0.05 &&
-        Math.abs(shown.height * devicePixelRatio - canvas.height) < 0.05,
-    };
-  });
-}
-
-function onScreen(place) {
-  return (
-    place.zoom === 1 &&
-    place.oneToOne &&
-    place.left >= 0 &&
-    place.top >= 0 &&
-    place.right <= place.width + 0.5 &&
-    place.bottom <= place.height + 0.5
-  );
-}
 
 // A device turned landscape, portrait, landscape, portrait in the middle of
 // a game: after each turn the whole window is on the screen, in its middle,

@@ -20,6 +20,7 @@ import {
   waitForStatus,
   waitUntil,
   withBrowser,
+  kWindowSizedViewport,
 } from "./harness.mjs";
 
 const kNightSky = [0x00, 0x30, 0x00];
@@ -195,7 +196,7 @@ test("for a player who asked for less motion the fireworks stand still, and the 
 
     // A paint of the table (here at a new zoom) brings the same sky back,
     // and then the page rests again.
-    await game.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2 });
+    await game.setViewport({ ...kWindowSizedViewport, deviceScaleFactor: 2 });
     const skyAtTheZoom = async () => {
       const picture = await tablePicture(game);
       return picture.ratio === 2 && tablePixel(picture, 350, 5).join() === kNightSky.join() &&

@@ -16,15 +16,8 @@
 // out of view or comes back, and menuItemChosen(id).
 
 import {MenuBar} from './menu_bar.js';
-import {placeWindow, wantsCompactShell} from './placement.js';
+import {layoutWindow} from './placement.js';
 import {TableGrid} from './table_grid.js';
-
-// The menu bar's height where the shell is made for fingers (a touch
-// target of 44 CSS pixels).
-const kTouchMenuBarHeight = 44;
-// The status bar's height in a compact shell, below the table: its four
-// panels two to a line, their text at a size to read.
-const kReadableStatusBarHeight = 42;
 
 function element(tag, className, parent) {
   const made = document.createElement(tag);
@@ -141,7 +134,8 @@ export class PageWindow {
   #frameScheduled = false;
   #onVisibility;
 
-  // `shell`: {border, captionHeight, menuBarHeight} in CSS pixels.
+  // `shell`: {border, captionHeight, menuBarHeight} in CSS pixels, and
+  // largestScale, as layoutWindow (placement.js) takes them.
   constructor(host, shell, events) {
     this.#shell = shell;
     this.#events = events;
@@ -328,25 +322,19 @@ export class PageWindow {
     });
   }
 
+  // A hidden window has no place on the page yet, and is not grown: it
+  // answers at most the ratio of its table at its own size (which names
+  // the card sheet that a start without any would miss); shown, it is
+  // placed and tells the program of its ratio there.
   #ratio() {
-    return (window.devicePixelRatio || 1) * this.#layout().scale;
+    const scale = this.#layout().scale;
+    return (window.devicePixelRatio || 1) * (this.#root.hidden ? Math.min(1, scale) : scale);
   }
 
   #layout() {
-    const viewport = viewportSize();
-    const {border, captionHeight} = this.#shell;
-    const client = this.#clientSize;
-    const desktopMenuBar = this.#hasMenu ? this.#shell.menuBarHeight : 0;
-    const desktop = placeWindow({viewport, client, border, captionHeight,
-      menuBarHeight: desktopMenuBar});
-    const compact = wantsCompactShell({coarsePointer: pageScreen.coarse, scale: desktop.scale,
-      client});
-    if (!compact) return {...desktop, compact, menuBarHeight: desktopMenuBar};
-    const menuBarHeight = this.#hasMenu ? kTouchMenuBarHeight : 0;
-    const statusBar = this.#statusBar &&
-        {height: this.#statusBar.height, readableHeight: kReadableStatusBarHeight};
-    const place = placeWindow({viewport, client, border, captionHeight, menuBarHeight, statusBar});
-    return {...place, compact, menuBarHeight, statusBar};
+    return layoutWindow({viewport: viewportSize(), client: this.#clientSize, shell: this.#shell,
+      hasMenu: this.#hasMenu, statusBarHeight: this.#statusBar?.height ?? 0,
+      coarsePointer: pageScreen.coarse});
   }
 
   // Places a shown window; a hidden one is placed when it is shown. The
@@ -367,7 +355,7 @@ export class PageWindow {
     this.#tableArea.style.width = `${this.#clientSize.width * layout.scale}px`;
     this.#tableArea.style.height = `${this.#clientSize.height * layout.scale}px`;
     this.#placeStatusBar(layout);
-    this.#client.style.transform = layout.scale < 1 ? `scale(${layout.scale})` : '';
+    this.#client.style.transform = layout.scale !== 1 ? `scale(${layout.scale})` : '';
     this.#fitCanvas(layout);
     if (this.#ratioRead && !this.#ratioNews && this.#ratio() !== this.#ratioRead) {
       this.#ratioNews = true;

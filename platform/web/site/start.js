@@ -102,8 +102,8 @@ function missingFeatures() {
 // The drawn scales of the card sheets, in device pixels per table pixel,
 // and the one that serves a screen: as SheetScaleFor (card_sheet.cpp) picks
 // it, so that the page fetches at once the sheet that the program will ask
-// for. The page's <link rel="preload"> of the sheets follows the same rule.
-const kSheetScales = [1, 1.25, 1.5, 1.75, 2];
+// for.
+const kSheetScales = [1, 1.25, 1.5, 1.75, 2, 3];
 
 function sameCardSize(first, second) {
   return Math.round(71 * first) === Math.round(71 * second) &&
@@ -286,6 +286,24 @@ const sheets = {
   },
 };
 
+// The sheet of the first deal: the one for the device pixels per table
+// pixel of the game's window, the pixel ratio times the scale at which the
+// page will show its table in this viewport (placement.js, which lays the
+// window out), so that the program finds it here when it first draws.
+function fetchFirstSheet() {
+  const ratio = window.devicePixelRatio || 1;
+  const place = document.documentElement;
+  return import('./placement.js').then(function(placement) {
+    return ratio * placement.gameWindowScale({
+      viewport: {width: place.clientWidth, height: place.clientHeight},
+      coarsePointer: matchMedia('(pointer: coarse)').matches,
+    });
+  }, function() {
+    // The start fails over the module, and says why, in importModules.
+    return ratio;
+  }).then(function(tableRatio) { return sheets.fetchFor(tableRatio); });
+}
+
 // ---- The program ----
 
 // The program compiled while it streams in; a server that does not call it
@@ -421,7 +439,7 @@ function start() {
   }
   const program = compileProgram();
   program.catch(function(error) { fail(reasonOf(error)); });
-  const firstSheet = sheets.fetchFor(window.devicePixelRatio || 1);
+  const firstSheet = fetchFirstSheet();
   window.addEventListener('online', function() { sheets.retryWanted(); });
   document.addEventListener('visibilitychange', function() {
     if (!document.hidden) sheets.retryWanted();
