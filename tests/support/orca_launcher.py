@@ -6,6 +6,12 @@ Orca writes its debug log (--debug-file) through a buffered file, so its
 lines would reach the disk in blocks of kilobytes, long after they were
 spoken. The tests read that log as Orca speaks; this runs /usr/bin/orca as it
 is, with only that one file opened line-buffered.
+
+Orca also refuses to start while any other Orca of the same user runs, on
+any display and bus (it asks pgrep), and its --replace kills them. The
+session a test starts Orca in is its own, so the Orcas of other sessions (a
+test running beside it, the developer's own screen reader) are none of its
+business: this Orca is told of none.
 """
 
 import builtins
@@ -24,4 +30,6 @@ def open_line_buffered(file, mode="r", *args, **kwargs):
 
 builtins.open = open_line_buffered
 sys.argv = ["/usr/bin/orca", "--debug", "--debug-file", log] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+script = runpy.run_path("/usr/bin/orca", run_name="orca_script")
+script["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(script["main"]())
