@@ -84,7 +84,7 @@ void ClientSurface::Invalidate() {
 }
 
 bool ClientSurface::Dormant() const {
-    return drawing_ != Drawing::PaintCycle && window()->isMinimized();
+    return cycle_.Dormant(window()->isMinimized());
 }
 
 void ClientSurface::RepaintNow() {
@@ -100,11 +100,11 @@ void ClientSurface::RepaintNow() {
 }
 
 QPainter& ClientSurface::PainterFor(const QRect& area) {
-    if (drawing_ == Drawing::PaintCycle) return painter_;
-    if (drawing_ == Drawing::Idle) {
+    if (cycle_.Painting()) return painter_;
+    if (!immediateDrawing_) {
         EnsureImage();
         painter_.begin(&image_);
-        drawing_ = Drawing::Immediate;
+        immediateDrawing_ = true;
         if (!flushPosted_) {
             flushPosted_ = true;
             QTimer::singleShot(0, this, [this] { FlushImmediateDrawing(); });
@@ -126,24 +126,20 @@ void ClientSurface::EnsureImage() {
 }
 
 void ClientSurface::EndImmediateDrawing() {
-    if (drawing_ != Drawing::Immediate) return;
+    if (!immediateDrawing_) return;
     painter_.end();
-    drawing_ = Drawing::Idle;
+    immediateDrawing_ = false;
 }
 
 void ClientSurface::RenderFrame() {
-    // A paint requested from inside OnPaint shows the picture as it stands.
-    if (drawing_ == Drawing::PaintCycle) return;
+    if (cycle_.Painting()) return;
     EnsureImage();
     EndImmediateDrawing();
     immediateArea_ = QRect();
     renderPending_ = false;
     painter_.begin(&image_);
-    drawing_ = Drawing::PaintCycle;
-    painter_.fillRect(rect(), ToQColor(form_.Color()));
-    if (form_.OnPaint) RunHandler(form_.OnPaint);
+    cycle_.Paint([this] { painter_.fillRect(rect(), ToQColor(form_.Color())); }, form_.OnPaint);
     painter_.end();
-    drawing_ = Drawing::Idle;
 }
 
 void ClientSurface::FlushImmediateDrawing() {
