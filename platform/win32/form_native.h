@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/menu.h"
+#include "platform/paint_cycle.h"
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/program_icons.h"
@@ -89,8 +90,6 @@ public:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    enum class Drawing { Idle, PaintCycle };
-
     void PaintWhole();
     void OnMouseDown(TMouseButton button, LPARAM position);
     void OnMouseUp(TMouseButton button, LPARAM position, WPARAM buttonsDown);
@@ -117,7 +116,7 @@ private:
     BackBuffer picture_;
     // Where the picture and the labels are put together on their way out.
     BackBuffer composition_;
-    Drawing drawing_ = Drawing::Idle;
+    PaintCycle cycle_;
     RECT immediateArea_{};
     bool flushPosted_ = false;
     bool firstPaintShown_ = false;

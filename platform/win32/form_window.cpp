@@ -171,7 +171,7 @@ void TForm::Native::OnGetMinMaxInfo(MINMAXINFO& limits) const {
 }
 
 HDC TForm::Native::DrawingDc(const RECT& area) {
-    if (drawing_ == Drawing::Idle) {
+    if (!cycle_.Painting()) {
         RECT changed{};
         const RECT all = ClientDeviceRect();
         if (IntersectRect(&changed, &area, &all)) {
@@ -187,21 +187,16 @@ void TForm::Native::Invalidate() {
 }
 
 void TForm::Native::RenderFrame() {
-    // A paint asked for from inside OnPaint shows the picture as it stands.
-    if (drawing_ == Drawing::PaintCycle) return;
-    drawing_ = Drawing::PaintCycle;
-    // The cycle ends however OnPaint ends.
-    struct LeaveCycle {
-        Drawing& state;
-        ~LeaveCycle() { state = Drawing::Idle; }
-    } leave{drawing_};
-    immediateArea_ = RECT{};
-    FillSolid(picture_.Dc(), ClientDeviceRect(), form_.Color());
-    if (form_.OnPaint) RunHandler(form_.OnPaint);
+    cycle_.Paint(
+        [this] {
+            immediateArea_ = RECT{};
+            FillSolid(picture_.Dc(), ClientDeviceRect(), form_.Color());
+        },
+        form_.OnPaint);
 }
 
 bool TForm::Native::Dormant() const {
-    return drawing_ == Drawing::Idle && minimised_;
+    return cycle_.Dormant(minimised_);
 }
 
 void TForm::Native::RepaintNow() {
