@@ -65,7 +65,7 @@ void TForm::Native::PageVisibilityChanged(bool visible) {
 }
 
 bool TForm::Native::Dormant() const {
-    return drawing_ == Drawing::Idle && !pageVisible_;
+    return cycle_.Dormant(!pageVisible_);
 }
 
 int TForm::Native::OuterHeight() const {
@@ -81,7 +81,7 @@ void TForm::Native::SetVisible(bool visible) {
 }
 
 Picture& TForm::Native::DrawingPicture() {
-    if (drawing_ == Drawing::Idle) {
+    if (!cycle_.Painting()) {
         presentPending_ = true;
         RequestFrame();
     }
@@ -114,18 +114,13 @@ void TForm::Native::Frame() {
 }
 
 void TForm::Native::RenderFrame() {
-    // A paint asked for from inside OnPaint shows the picture as it stands.
-    if (drawing_ == Drawing::PaintCycle) return;
-    renderPending_ = false;
-    picture_.Fill(0, 0, picture_.Width(), picture_.Height(), form_.Color());
-    drawing_ = Drawing::PaintCycle;
-    // The cycle ends however OnPaint ends.
-    struct LeaveCycle {
-        Drawing& state;
-        ~LeaveCycle() { state = Drawing::Idle; }
-    } leave{drawing_};
-    if (form_.OnPaint) RunHandler(form_.OnPaint);
-    presentPending_ = true;
+    const bool painted = cycle_.Paint(
+        [this] {
+            renderPending_ = false;
+            picture_.Fill(0, 0, picture_.Width(), picture_.Height(), form_.Color());
+        },
+        form_.OnPaint);
+    if (painted) presentPending_ = true;
 }
 
 void TForm::Native::RequestFrame() {
