@@ -4,6 +4,7 @@
 
 bool PaintCycle::Paint(const std::function<void()>& fill, const std::function<void()>& onPaint) {
     if (Painting()) return false;
+    paintOwed_ = false;
     drawing_ = Drawing::PaintCycle;
     struct LeaveCycle {
         Drawing& state;

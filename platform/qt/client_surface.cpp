@@ -79,7 +79,7 @@ void ClientSurface::SetClientSize(int width, int height) {
 }
 
 void ClientSurface::Invalidate() {
-    renderPending_ = true;
+    cycle_.OwePaint();
     update();
 }
 
@@ -122,7 +122,7 @@ void ClientSurface::EnsureImage() {
     image_ = QImage(pixels, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(ToQColor(form_.Color()));
-    renderPending_ = true;
+    cycle_.OwePaint();
 }
 
 void ClientSurface::EndImmediateDrawing() {
@@ -136,7 +136,6 @@ void ClientSurface::RenderFrame() {
     EnsureImage();
     EndImmediateDrawing();
     immediateArea_ = QRect();
-    renderPending_ = false;
     painter_.begin(&image_);
     cycle_.Paint([this] { painter_.fillRect(rect(), ToQColor(form_.Color())); }, form_.OnPaint);
     painter_.end();
@@ -156,7 +155,7 @@ void ClientSurface::FlushImmediateDrawing() {
 void ClientSurface::paintEvent(QPaintEvent* event) {
     // Our own flushes show the picture as it is; any other paint, and a
     // paint cycle still owed, first renders the picture afresh.
-    const bool render = !flushOnly_ || renderPending_;
+    const bool render = !flushOnly_ || cycle_.PaintOwed();
     if (render) RenderFrame();
     EnsureImage();
     EndImmediateDrawing();

@@ -73,7 +73,6 @@ private:
     QRect immediateArea_;
     bool flushPosted_ = false;
     bool flushOnly_ = false;
-    bool renderPending_ = true;
     bool firstPaintReported_ = false;
     int presentedFrames_ = 0;
 };

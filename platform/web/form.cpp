@@ -100,14 +100,14 @@ void TForm::Native::RepaintNow() {
 }
 
 void TForm::Native::Invalidate() {
-    renderPending_ = true;
+    cycle_.OwePaint();
     RequestFrame();
 }
 
 void TForm::Native::Frame() {
     frameRequested_ = false;
     if (!visible_ || !pageVisible_) return;
-    if (renderPending_) RenderFrame();
+    if (cycle_.PaintOwed()) RenderFrame();
     if (!presentPending_) return;
     presentPending_ = false;
     orlena_form_present(&form_, picture_.Pixels(), picture_.Width(), picture_.Height());
@@ -115,10 +115,7 @@ void TForm::Native::Frame() {
 
 void TForm::Native::RenderFrame() {
     const bool painted = cycle_.Paint(
-        [this] {
-            renderPending_ = false;
-            picture_.Fill(0, 0, picture_.Width(), picture_.Height(), form_.Color());
-        },
+        [this] { picture_.Fill(0, 0, picture_.Width(), picture_.Height(), form_.Color()); },
         form_.OnPaint);
     if (painted) presentPending_ = true;
 }

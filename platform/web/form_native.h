@@ -88,7 +88,6 @@ private:
     bool visible_ = false;
     bool pageVisible_;
     PaintCycle cycle_;
-    bool renderPending_ = true;
     bool presentPending_ = false;
     bool frameRequested_ = false;
 };

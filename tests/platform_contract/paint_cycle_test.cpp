@@ -32,6 +32,22 @@ TEST(PaintCycle, APaintFillsRunsOnPaintOnceAndStaysAwakeWhileItRuns) {
     EXPECT_FALSE(cycle.Dormant(false));
 }
 
+// A paint pays the paint owed; one asked for from inside OnPaint is owed
+// again, and a paint refused there pays nothing.
+TEST(PaintCycle, APaintPaysWhatIsOwedAndWhatOnPaintAsksForIsOwedAgain) {
+    PaintCycle cycle;
+    EXPECT_TRUE(cycle.PaintOwed()) << "a new client area owes its first paint";
+    cycle.Paint([] {}, nullptr);
+    EXPECT_FALSE(cycle.PaintOwed());
+    cycle.OwePaint();
+    cycle.Paint([] {},
+                [&] {
+                    cycle.OwePaint();
+                    cycle.Paint([] {}, nullptr);
+                });
+    EXPECT_TRUE(cycle.PaintOwed());
+}
+
 // An error that no handler guard takes still ends the paint, so that the
 // next one runs; with no OnPaint a paint only fills.
 TEST(PaintCycle, EndsHoweverOnPaintEnds) {
