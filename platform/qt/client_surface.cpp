@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QtMath>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 
+#include "platform/first_paint_report.h"
 #include "platform/form.h"
 #include "platform/handler_guard.h"
 #include "platform/qt/bottom_docked_widget.h"
@@ -163,25 +163,19 @@ void ClientSurface::paintEvent(QPaintEvent* event) {
     screen.setClipRegion(event->region());
     screen.drawImage(QPoint(0, 0), image_);
     ++presentedFrames_;
-    if (render && !firstPaintReported_) ReportFirstPaint();
+    if (render) ReportFirstPaint();
 }
 
 void ClientSurface::ReportFirstPaint() {
-    firstPaintReported_ = true;
-    // For the start-up benchmark only: the wall-clock time at which the first
-    // painted picture has been handed to the window system, and the
-    // processor time the program has used until then.
-    if (std::getenv("ORLENA_REPORT_FIRST_PAINT") == nullptr) return;
+    if (!firstPaint_.Due()) return;
     QTimer::singleShot(0, this, [] {
         using std::chrono::duration_cast;
         using std::chrono::nanoseconds;
         const auto wall = std::chrono::system_clock::now().time_since_epoch();
         timespec processor{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
-        std::fprintf(stderr, "orlena: first paint %lld %lld\n",
-                     static_cast<long long>(duration_cast<nanoseconds>(wall).count()),
-                     static_cast<long long>(processor.tv_sec) * 1000000000LL + processor.tv_nsec);
-        std::fflush(stderr);
+        FirstPaintReport::Print(duration_cast<nanoseconds>(wall).count(),
+                                std::int64_t{processor.tv_sec} * 1000000000 + processor.tv_nsec);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "platform/first_paint_report.h"
 #include "platform/paint_cycle.h"
 
 class TForm;
@@ -73,6 +74,6 @@ private:
     QRect immediateArea_;
     bool flushPosted_ = false;
     bool flushOnly_ = false;
-    bool firstPaintReported_ = false;
+    FirstPaintReport firstPaint_;
     int presentedFrames_ = 0;
 };

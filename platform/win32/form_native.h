@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/accessible_table.h"
+#include "platform/first_paint_report.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/menu.h"
@@ -119,7 +120,7 @@ private:
     PaintCycle cycle_;
     RECT immediateArea_{};
     bool flushPosted_ = false;
-    bool firstPaintShown_ = false;
+    FirstPaintReport firstPaint_;
     int presentedFrames_ = 0;
     bool minimised_ = false;
     ProgramIcons icons_;

@@ -1,17 +1,17 @@
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include "platform/first_paint_report.h"
 #include "platform/form.h"
 #include "platform/handler_guard.h"
 #include "platform/win32/accessible_table_native.h"
 #include "platform/win32/dpi.h"
-#include "platform/win32/first_paint_report.h"
 #include "platform/win32/form_native.h"
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/label_native.h"
 #include "platform/win32/menu_native.h"
+#include "platform/win32/process_clocks.h"
 #include "platform/win32/program_icons.h"
 
 namespace {
@@ -245,12 +245,8 @@ void TForm::Native::Present(const RECT& area) {
 }
 
 void TForm::Native::ReportFirstPaint() {
-    if (firstPaintShown_) return;
-    firstPaintShown_ = true;
     // Once the picture has reached the window system, after this message.
-    if (std::getenv("ORLENA_REPORT_FIRST_PAINT") != nullptr) {
-        PostMessageW(Handle(), kFirstPaintMessage, 0, 0);
-    }
+    if (firstPaint_.Due()) PostMessageW(Handle(), kFirstPaintMessage, 0, 0);
 }
 
 void TForm::Native::SetMenu(HMENU menu, TMainMenu::Native* commands) {
@@ -363,7 +359,7 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             FlushImmediateDrawing();
             return 0;
         case kFirstPaintMessage:
-            ReportFirstPaintIfAsked();
+            FirstPaintReport::Print(WallClockNanoseconds(), ProcessorNanoseconds());
             return 0;
         case WM_LBUTTONDOWN:
             OnMouseDown(TMouseButton::mbLeft, lParam);
