@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QtMath>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 
+#include "platform/first_paint_report.h"
 #include "platform/form.h"
 #include "platform/handler_guard.h"
 #include "platform/qt/bottom_docked_widget.h"
@@ -81,12 +81,12 @@ void ClientSurface::SetClientSize(int width, int height) {
 }
 
 void ClientSurface::Invalidate() {
-    renderPending_ = true;
+    cycle_.OwePaint();
     update();
 }
 
 bool ClientSurface::Dormant() const {
-    return drawing_ != Drawing::PaintCycle && window()->isMinimized();
+    return cycle_.Dormant(window()->isMinimized());
 }
 
 void ClientSurface::RepaintNow() {
@@ -102,11 +102,11 @@ void ClientSurface::RepaintNow() {
 }
 
 QPainter& ClientSurface::PainterFor(const QRect& area) {
-    if (drawing_ == Drawing::PaintCycle) return painter_;
-    if (drawing_ == Drawing::Idle) {
+    if (cycle_.Painting()) return painter_;
+    if (!immediateDrawing_) {
         EnsureImage();
         painter_.begin(&image_);
-        drawing_ = Drawing::Immediate;
+        immediateDrawing_ = true;
         if (!flushPosted_) {
             flushPosted_ = true;
             QTimer::singleShot(0, this, [this] { FlushImmediateDrawing(); });
@@ -124,28 +124,23 @@ void ClientSurface::EnsureImage() {
     image_ = QImage(pixels, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(ToQColor(form_.Color()));
-    renderPending_ = true;
+    cycle_.OwePaint();
 }
 
 void ClientSurface::EndImmediateDrawing() {
-    if (drawing_ != Drawing::Immediate) return;
+    if (!immediateDrawing_) return;
     painter_.end();
-    drawing_ = Drawing::Idle;
+    immediateDrawing_ = false;
 }
 
 void ClientSurface::RenderFrame() {
-    // A paint requested from inside OnPaint shows the picture as it stands.
-    if (drawing_ == Drawing::PaintCycle) return;
+    if (cycle_.Painting()) return;
     EnsureImage();
     EndImmediateDrawing();
     immediateArea_ = QRect();
-    renderPending_ = false;
     painter_.begin(&image_);
-    drawing_ = Drawing::PaintCycle;
-    painter_.fillRect(rect(), ToQColor(form_.Color()));
-    if (form_.OnPaint) RunHandler(form_.OnPaint);
+    cycle_.Paint([this] { painter_.fillRect(rect(), ToQColor(form_.Color())); }, form_.OnPaint);
     painter_.end();
-    drawing_ = Drawing::Idle;
 }
 
 void ClientSurface::FlushImmediateDrawing() {
@@ -162,7 +157,7 @@ void ClientSurface::FlushImmediateDrawing() {
 void ClientSurface::paintEvent(QPaintEvent* event) {
     // Our own flushes show the picture as it is; any other paint, and a
     // paint cycle still owed, first renders the picture afresh.
-    const bool render = !flushOnly_ || renderPending_;
+    const bool render = !flushOnly_ || cycle_.PaintOwed();
     if (render) RenderFrame();
     EnsureImage();
     EndImmediateDrawing();
@@ -170,25 +165,19 @@ void ClientSurface::paintEvent(QPaintEvent* event) {
     screen.setClipRegion(event->region());
     screen.drawImage(QPoint(0, 0), image_);
     ++presentedFrames_;
-    if (render && !firstPaintReported_) ReportFirstPaint();
+    if (render) ReportFirstPaint();
 }
 
 void ClientSurface::ReportFirstPaint() {
-    firstPaintReported_ = true;
-    // For the start-up benchmark only: the wall-clock time at which the first
-    // painted picture has been handed to the window system, and the
-    // processor time the program has used until then.
-    if (std::getenv("ORLENA_REPORT_FIRST_PAINT") == nullptr) return;
+    if (!firstPaint_.Due()) return;
     QTimer::singleShot(0, this, [] {
         using std::chrono::duration_cast;
         using std::chrono::nanoseconds;
         const auto wall = std::chrono::system_clock::now().time_since_epoch();
         timespec processor{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
-        std::fprintf(stderr, "orlena: first paint %lld %lld\n",
-                     static_cast<long long>(duration_cast<nanoseconds>(wall).count()),
-                     static_cast<long long>(processor.tv_sec) * 1000000000LL + processor.tv_nsec);
-        std::fflush(stderr);
+        FirstPaintReport::Print(duration_cast<nanoseconds>(wall).count(),
+                                std::int64_t{processor.tv_sec} * 1000000000 + processor.tv_nsec);
     });
 }
 

@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include "platform/first_paint_report.h"
+#include "platform/paint_cycle.h"
+
 class TForm;
 class TableAccessibility;
 
@@ -55,8 +58,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    enum class Drawing { Idle, PaintCycle, Immediate };
-
     void EnsureImage();
     void RenderFrame();
     void EndImmediateDrawing();
@@ -66,11 +67,13 @@ private:
     TableAccessibility* accessibility_ = nullptr;
     QImage image_;
     QPainter painter_;
-    Drawing drawing_ = Drawing::Idle;
+    PaintCycle cycle_;
+    // The painter is open on the picture for immediate drawing, until the
+    // flush or the next paint.
+    bool immediateDrawing_ = false;
     QRect immediateArea_;
     bool flushPosted_ = false;
     bool flushOnly_ = false;
-    bool renderPending_ = true;
-    bool firstPaintReported_ = false;
+    FirstPaintReport firstPaint_;
     int presentedFrames_ = 0;
 };

@@ -65,7 +65,7 @@ void TForm::Native::PageVisibilityChanged(bool visible) {
 }
 
 bool TForm::Native::Dormant() const {
-    return drawing_ == Drawing::Idle && !pageVisible_;
+    return cycle_.Dormant(!pageVisible_);
 }
 
 int TForm::Native::OuterHeight() const {
@@ -82,7 +82,7 @@ void TForm::Native::SetVisible(bool visible) {
 }
 
 Picture& TForm::Native::DrawingPicture() {
-    if (drawing_ == Drawing::Idle) {
+    if (!cycle_.Painting()) {
         presentPending_ = true;
         RequestFrame();
     }
@@ -101,32 +101,24 @@ void TForm::Native::RepaintNow() {
 }
 
 void TForm::Native::Invalidate() {
-    renderPending_ = true;
+    cycle_.OwePaint();
     RequestFrame();
 }
 
 void TForm::Native::Frame() {
     frameRequested_ = false;
     if (!visible_ || !pageVisible_) return;
-    if (renderPending_) RenderFrame();
+    if (cycle_.PaintOwed()) RenderFrame();
     if (!presentPending_) return;
     presentPending_ = false;
     orlena_form_present(&form_, picture_.Pixels(), picture_.Width(), picture_.Height());
 }
 
 void TForm::Native::RenderFrame() {
-    // A paint asked for from inside OnPaint shows the picture as it stands.
-    if (drawing_ == Drawing::PaintCycle) return;
-    renderPending_ = false;
-    picture_.Fill(0, 0, picture_.Width(), picture_.Height(), form_.Color());
-    drawing_ = Drawing::PaintCycle;
-    // The cycle ends however OnPaint ends.
-    struct LeaveCycle {
-        Drawing& state;
-        ~LeaveCycle() { state = Drawing::Idle; }
-    } leave{drawing_};
-    if (form_.OnPaint) RunHandler(form_.OnPaint);
-    presentPending_ = true;
+    const bool painted = cycle_.Paint(
+        [this] { picture_.Fill(0, 0, picture_.Width(), picture_.Height(), form_.Color()); },
+        form_.OnPaint);
+    if (painted) presentPending_ = true;
 }
 
 void TForm::Native::RequestFrame() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/form.h"
+#include "platform/paint_cycle.h"
 #include "platform/web/picture.h"
 
 // The page's window behind a TForm: a frame with a caption bar and a menu
@@ -73,8 +74,6 @@ public:
     void Frame();
 
 private:
-    enum class Drawing { Idle, PaintCycle };
-
     void SizePicture();
     void RenderFrame();
     void RequestFrame();
@@ -88,8 +87,7 @@ private:
     bool hasMenuBar_ = false;
     bool visible_ = false;
     bool pageVisible_;
-    Drawing drawing_ = Drawing::Idle;
-    bool renderPending_ = true;
+    PaintCycle cycle_;
     bool presentPending_ = false;
     bool frameRequested_ = false;
 };

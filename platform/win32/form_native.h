@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/accessible_table.h"
+#include "platform/first_paint_report.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/menu.h"
+#include "platform/paint_cycle.h"
 #include "platform/win32/back_buffer.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/program_icons.h"
@@ -89,8 +91,6 @@ public:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    enum class Drawing { Idle, PaintCycle };
-
     void PaintWhole();
     void OnMouseDown(TMouseButton button, LPARAM position);
     void OnMouseUp(TMouseButton button, LPARAM position, WPARAM buttonsDown);
@@ -117,10 +117,10 @@ private:
     BackBuffer picture_;
     // Where the picture and the labels are put together on their way out.
     BackBuffer composition_;
-    Drawing drawing_ = Drawing::Idle;
+    PaintCycle cycle_;
     RECT immediateArea_{};
     bool flushPosted_ = false;
-    bool firstPaintShown_ = false;
+    FirstPaintReport firstPaint_;
     int presentedFrames_ = 0;
     bool minimised_ = false;
     ProgramIcons icons_;

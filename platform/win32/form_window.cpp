@@ -1,17 +1,17 @@
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include "platform/first_paint_report.h"
 #include "platform/form.h"
 #include "platform/handler_guard.h"
 #include "platform/win32/accessible_table_native.h"
 #include "platform/win32/dpi.h"
-#include "platform/win32/first_paint_report.h"
 #include "platform/win32/form_native.h"
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/label_native.h"
 #include "platform/win32/menu_native.h"
+#include "platform/win32/process_clocks.h"
 #include "platform/win32/program_icons.h"
 
 namespace {
@@ -171,7 +171,7 @@ void TForm::Native::OnGetMinMaxInfo(MINMAXINFO& limits) const {
 }
 
 HDC TForm::Native::DrawingDc(const RECT& area) {
-    if (drawing_ == Drawing::Idle) {
+    if (!cycle_.Painting()) {
         RECT changed{};
         const RECT all = ClientDeviceRect();
         if (IntersectRect(&changed, &area, &all)) {
@@ -187,21 +187,16 @@ void TForm::Native::Invalidate() {
 }
 
 void TForm::Native::RenderFrame() {
-    // A paint asked for from inside OnPaint shows the picture as it stands.
-    if (drawing_ == Drawing::PaintCycle) return;
-    drawing_ = Drawing::PaintCycle;
-    // The cycle ends however OnPaint ends.
-    struct LeaveCycle {
-        Drawing& state;
-        ~LeaveCycle() { state = Drawing::Idle; }
-    } leave{drawing_};
-    immediateArea_ = RECT{};
-    FillSolid(picture_.Dc(), ClientDeviceRect(), form_.Color());
-    if (form_.OnPaint) RunHandler(form_.OnPaint);
+    cycle_.Paint(
+        [this] {
+            immediateArea_ = RECT{};
+            FillSolid(picture_.Dc(), ClientDeviceRect(), form_.Color());
+        },
+        form_.OnPaint);
 }
 
 bool TForm::Native::Dormant() const {
-    return drawing_ == Drawing::Idle && minimised_;
+    return cycle_.Dormant(minimised_);
 }
 
 void TForm::Native::RepaintNow() {
@@ -250,12 +245,8 @@ void TForm::Native::Present(const RECT& area) {
 }
 
 void TForm::Native::ReportFirstPaint() {
-    if (firstPaintShown_) return;
-    firstPaintShown_ = true;
     // Once the picture has reached the window system, after this message.
-    if (std::getenv("ORLENA_REPORT_FIRST_PAINT") != nullptr) {
-        PostMessageW(Handle(), kFirstPaintMessage, 0, 0);
-    }
+    if (firstPaint_.Due()) PostMessageW(Handle(), kFirstPaintMessage, 0, 0);
 }
 
 void TForm::Native::SetMenu(HMENU menu, TMainMenu::Native* commands) {
@@ -368,7 +359,7 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             FlushImmediateDrawing();
             return 0;
         case kFirstPaintMessage:
-            ReportFirstPaintIfAsked();
+            FirstPaintReport::Print(WallClockNanoseconds(), ProcessorNanoseconds());
             return 0;
         case WM_LBUTTONDOWN:
             OnMouseDown(TMouseButton::mbLeft, lParam);

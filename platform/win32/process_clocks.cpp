@@ -1,8 +1,4 @@
-#include "platform/win32/first_paint_report.h"
-
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include "platform/win32/process_clocks.h"
 
 #include "platform/win32/system_functions.h"
 #include "platform/win32/windows_api.h"
@@ -34,13 +30,12 @@ FILETIME Now() {
 
 }  // namespace
 
-void ReportFirstPaintIfAsked() {
-    if (std::getenv("ORLENA_REPORT_FIRST_PAINT") == nullptr) return;
-    const std::int64_t wall = (Ticks(Now()) - kUnixEpochInFileTime) * kNanosecondsPerTick;
+std::int64_t WallClockNanoseconds() {
+    return (Ticks(Now()) - kUnixEpochInFileTime) * kNanosecondsPerTick;
+}
+
+std::int64_t ProcessorNanoseconds() {
     FILETIME creation{}, exit{}, kernel{}, user{};
     GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
-    const std::int64_t processor = (Ticks(kernel) + Ticks(user)) * kNanosecondsPerTick;
-    std::fprintf(stderr, "orlena: first paint %lld %lld\n", static_cast<long long>(wall),
-                 static_cast<long long>(processor));
-    std::fflush(stderr);
+    return (Ticks(kernel) + Ticks(user)) * kNanosecondsPerTick;
 }
