@@ -7,14 +7,9 @@
 // be shown at all (the reason goes to the console): the code waiting for it
 // always goes on, and the boxes after it still come.
 
-let boxCount = 0;
+import {element} from './page_elements.js';
 
-function element(tag, className, parent) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (parent) parent.appendChild(made);
-  return made;
-}
+let boxCount = 0;
 
 export class BoxQueue {
   #last = Promise.resolve();

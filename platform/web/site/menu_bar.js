@@ -19,6 +19,8 @@
 // took it (or stays on the bar, where it came from nowhere), so that a box
 // the command opens gives it back there too.
 
+import {element} from './page_elements.js';
+
 // The letter each key stands for on the Russian layout.
 const kRussianLetters = {
   KeyQ: 'й', KeyW: 'ц', KeyE: 'у', KeyR: 'к', KeyT: 'е', KeyY: 'н', KeyU: 'г', KeyI: 'ш',
@@ -54,13 +56,6 @@ export function parseCaption(caption) {
     text += caption[i];
   }
   return {text, key, keyAt};
-}
-
-function element(tag, className, parent) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (parent) parent.appendChild(made);
-  return made;
 }
 
 // The item `step` places from `item` in `list`, round the ends.

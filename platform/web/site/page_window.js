@@ -18,13 +18,7 @@
 import {MenuBar} from './menu_bar.js';
 import {layoutWindow} from './placement.js';
 import {TableGrid} from './table_grid.js';
-
-function element(tag, className, parent) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (parent) parent.appendChild(made);
-  return made;
-}
+import {element} from './page_elements.js';
 
 function cssColor(color) {
   return `rgb(${color & 0xFF},${(color >> 8) & 0xFF},${(color >> 16) & 0xFF})`;

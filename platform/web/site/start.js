@@ -30,7 +30,7 @@ if (startedAgain) history.replaceState(history.state, '', location.pathname + lo
 
 // The page's own modules, which the program drives (orlena_page.js).
 const kPageModules = ['page_window.js', 'menu_bar.js', 'placement.js', 'table_grid.js',
-  'box_queue.js'];
+  'box_queue.js', 'page_elements.js'];
 
 // ---- What the page says ----
 

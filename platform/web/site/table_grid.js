@@ -17,14 +17,9 @@
 // assistive technology, focusRequested(index) when it focuses a cell and
 // activated(index) when it presses one.
 
-const kKeys = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'Enter', ' '];
+import {element} from './page_elements.js';
 
-function element(tag, className, parent) {
-  const made = document.createElement(tag);
-  if (className) made.className = className;
-  if (parent) parent.appendChild(made);
-  return made;
-}
+const kKeys = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'Enter', ' '];
 
 export class TableGrid {
   #grid;
