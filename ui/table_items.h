@@ -39,7 +39,6 @@ struct TableItems {
     std::size_t RowCards() const { return row.size(); }
     bool HasPile() const { return deckCards > 0; }
     int Count() const { return TableItemCount(row.size(), deckCards); }
-    bool Contains(int item) const { return item >= 0 && item < Count(); }
     bool IsCard(int item) const { return item >= 0 && item < static_cast<int>(row.size()); }
     bool IsPile(int item) const { return HasPile() && IsPileItem(item, row.size()); }
     // The pile, or the last card once the deck is empty (-1 for no items).

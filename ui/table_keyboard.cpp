@@ -56,7 +56,7 @@ void TableKeyboard::MouseUp(TMouseButton button, int x, int y) {
 }
 
 void TableKeyboard::Activate(int item) {
-    if (!CurrentTable().Contains(item)) return;
+    if (!form_.AccessibleTable.HasItem(item)) return;
     ActivateItem(item);
 }
 

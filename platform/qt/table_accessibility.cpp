@@ -56,11 +56,7 @@ QAccessibleInterface* TableAccessibility::Item(int index) {
 }
 
 int TableAccessibility::IndexOfId(int id) const {
-    const auto& items = table_.Items();
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        if (items[index].id == id) return static_cast<int>(index);
-    }
-    return -1;
+    return table_.IndexOfId(id);
 }
 
 bool TableAccessibility::HasKeyboardFocus(int id) const {
@@ -160,17 +156,15 @@ void TableAccessibility::SayNow() {
 }
 
 void TableAccessibility::Activate(int id) {
-    QTimer::singleShot(0, &requests_, [this, id] {
-        const int index = IndexOfId(id);
-        if (index >= 0 && table_.OnActivate) RunHandler([&] { table_.OnActivate(index); });
-    });
+    QTimer::singleShot(0, &requests_, [this, id] { RunHandler([&] { table_.ActivateById(id); }); });
 }
 
 void TableAccessibility::RequestFocus(int id) {
     QTimer::singleShot(0, &requests_, [this, id] {
-        const int index = IndexOfId(id);
-        if (index < 0) return;
-        if (surface_) surface_->setFocus(Qt::OtherFocusReason);
-        if (table_.OnFocusRequest) RunHandler([&] { table_.OnFocusRequest(index); });
+        RunHandler([&] {
+            table_.FocusById(id, [this] {
+                if (surface_) surface_->setFocus(Qt::OtherFocusReason);
+            });
+        });
     });
 }
