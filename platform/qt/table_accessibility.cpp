@@ -55,10 +55,6 @@ QAccessibleInterface* TableAccessibility::Item(int index) {
     return found->second;
 }
 
-int TableAccessibility::IndexOfId(int id) const {
-    return table_.IndexOfId(id);
-}
-
 bool TableAccessibility::HasKeyboardFocus(int id) const {
     const int focused = table_.FocusedItem();
     return surface_ && surface_->hasFocus() && focused >= 0 &&
