@@ -1,5 +1,6 @@
 #include "ui/table_keyboard.h"
 
+#include <cstddef>
 #include <string>
 
 #include "game/game_state.h"

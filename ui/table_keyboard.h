@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <vector>
 
-#include "game/card.h"
 #include "platform/form.h"
 #include "platform/key.h"
 #include "ui/announcements.h"
