@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/card.h"
 #include "game/color.h"
 
 // What the rules ask of the window. The rules reach the window only through
@@ -21,6 +22,13 @@ public:
     virtual void ShowMessageBox(const std::string& text, const std::string& caption) = 0;
     // A game was won: the victory sequence starts and this returns at once.
     virtual void StartVictory() = 0;
+
+    // What a move did, told right after the change, for a window that says
+    // it to the player: the card that left the row, the card turned from the
+    // deck onto the row's end, a new game on the table.
+    virtual void CardRemoved(Card) {}
+    virtual void CardDealt(Card) {}
+    virtual void NewGameDealt() {}
 
 protected:
     ~GameWindow() = default;

@@ -46,6 +46,7 @@ void DrawFromDeck(GameWindow& window) {
     if (deck.empty()) return;
     table.push_back(deck.back());
     deck.pop_back();
+    window.CardDealt(table.back());
     window.RepaintNow();
     WriteCounts(window);
     if (NoMovesLeft()) EndLostGame(window);
@@ -59,8 +60,10 @@ void TryRemove(GameWindow& window, int index) {
         FinishMove(window);
         return;
     }
+    const Card removed = table[i - 1];
     table.erase(table.begin() + static_cast<std::ptrdiff_t>(i - 1));
     ++chainCount;
+    window.CardRemoved(removed);
     window.RepaintNow();
     WriteCounts(window);
     window.SetStatusText(kChainPanel, ChainCountText(chainCount));

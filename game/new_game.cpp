@@ -49,4 +49,5 @@ void NewGame(GameWindow& window) {
     window.SetStatusText(kChainPanel, ChainCountText(chainCount));
     window.SetStatusText(kStatePanel, std::string(kNewGameText));
     window.RepaintNow();
+    window.NewGameDealt();
 }

@@ -45,6 +45,24 @@ void TAccessibleTable::SetItems(std::vector<TAccessibleItem> items, int focused)
     if (FocusedId(items_, focused_) != focusedIdBefore) FocusMoved();
 }
 
+int TAccessibleTable::IndexOfId(int id) const {
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [id](const TAccessibleItem& item) { return item.id == id; });
+    return found != items_.end() ? static_cast<int>(found - items_.begin()) : -1;
+}
+
+void TAccessibleTable::ActivateById(int id) {
+    const int index = IndexOfId(id);
+    if (index >= 0 && OnActivate) OnActivate(index);
+}
+
+void TAccessibleTable::FocusById(int id, const std::function<void()>& takeKeyboardFocus) {
+    const int index = IndexOfId(id);
+    if (index < 0) return;
+    takeKeyboardFocus();
+    if (OnFocusRequest) OnFocusRequest(index);
+}
+
 void TAccessibleTable::Announce(const std::string& text) {
     lastAnnouncement_ = text;
     Speak(text);

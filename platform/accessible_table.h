@@ -26,6 +26,9 @@ public:
     void SetName(const std::string& name);
 
     const std::vector<TAccessibleItem>& Items() const { return items_; }
+    bool HasItem(int index) const { return index >= 0 && index < static_cast<int>(items_.size()); }
+    // Where the item with this id is now, or -1 when the table has none.
+    int IndexOfId(int id) const;
     // The index of the focused item, or -1 for none.
     int FocusedItem() const { return focused_; }
     // Replaces the items and the focused one. Items that kept their id are
@@ -44,6 +47,14 @@ public:
     // as a press of the item) or to move the focus to it.
     std::function<void(int index)> OnActivate;
     std::function<void(int index)> OnFocusRequest;
+
+    // For the backends, which run assistive technology's requests once the
+    // request has been answered (an action may open a box): the request made
+    // of the item with id `id` goes to that item wherever it is by then, and
+    // to none if the table no longer has it. A focus request first gives
+    // the client area the keyboard focus (`takeKeyboardFocus`).
+    void ActivateById(int id);
+    void FocusById(int id, const std::function<void()>& takeKeyboardFocus);
 
     // The backend's side, defined there.
     class Native;

@@ -11,9 +11,9 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/exception.h"
-#include "platform/rect.h"
 #include "platform/screen.h"
 #include "ui/accessible_text.h"
+#include "ui/announcements.h"
 #include "ui/centering.h"
 #include "ui/form1_layout.h"
 #include "ui/table_geometry.h"
@@ -37,7 +37,7 @@ TForm1::TForm1(TApplication& owner) : TForm(owner) {
     SetMenuCaptions();
     CenterOnScreen();
     NewGame(*this);
-    ShowTableToScreenReaders();
+    Keyboard.ShowTableToScreenReaders();
 }
 
 TForm1::~TForm1() = default;
@@ -81,12 +81,12 @@ void TForm1::LoadLayout() {
 
 void TForm1::ConnectHandlers() {
     OnPaint = [this] { FormPaint(); };
-    OnMouseDown = [this](TMouseButton button, int x, int y) { FormMouseDown(button, x, y); };
+    OnMouseDown = [this](TMouseButton, int, int) { Keyboard.MouseDown(); };
     OnMouseUp = [this](TMouseButton button, int x, int y) { FormMouseUp(button, x, y); };
-    OnKeyDown = [this](TKey key) { FormKeyDown(key); };
-    OnKeyboardFocus = [this] { FormKeyboardFocus(); };
-    AccessibleTable.OnActivate = [this](int item) { AccessibleTableActivate(item); };
-    AccessibleTable.OnFocusRequest = [this](int item) { AccessibleTableFocusRequest(item); };
+    OnKeyDown = [this](TKey key) { Keyboard.KeyDown(key); };
+    OnKeyboardFocus = [this] { Keyboard.KeyboardFocus(); };
+    AccessibleTable.OnActivate = [this](int item) { Keyboard.Activate(item); };
+    AccessibleTable.OnFocusRequest = [this](int item) { Keyboard.FocusRequest(item); };
     OnDestroy = [this] { FormDestroy(); };
     OnScreenChange = [this] { FormScreenChange(); };
     mnu_New_Game.OnClick = [this] { mnu_New_GameClick(); };
@@ -151,7 +151,7 @@ void TForm1::FormScreenChange() {
     const TFireworksConfig config =
         FireworksConfiguration(upright ? Height() : landscapeLaunchHeight_);
     Fireworks.Setup(config.sparkRanges, config.shellRanges);
-    ShowTableToScreenReaders();
+    Keyboard.ShowTableToScreenReaders();
     Repaint();
 }
 
@@ -195,12 +195,24 @@ void TForm1::SetStatusText(int panel, const std::string& text) {
 
 void TForm1::ShowMessageBox(const std::string& text, const std::string& caption) {
     // Screen readers find the table as the box shows it while it is open.
-    ShowTableToScreenReaders();
+    Keyboard.ShowTableToScreenReaders();
     Application->MessageBox(text, caption, MB_OK);
 }
 
 void TForm1::StartVictory() {
     Victory.StartVictory();
+}
+
+void TForm1::CardRemoved(Card card) {
+    Keyboard.Record({TableEvent::Kind::CardRemoved, card});
+}
+
+void TForm1::CardDealt(Card card) {
+    Keyboard.Record({TableEvent::Kind::CardDealt, card});
+}
+
+void TForm1::NewGameDealt() {
+    Keyboard.Record({TableEvent::Kind::NewGameDealt});
 }
 
 void TForm1::ShellTimerTimer() {
@@ -213,58 +225,4 @@ void TForm1::SalutTimerTimer() {
 
 void TForm1::Fade_TimerTimer() {
     Victory.Fade_TimerTimer();
-}
-
-void TForm1::SetWinLabelVisible(bool visible) {
-    Win_lbl.SetVisible(visible);
-}
-
-void TForm1::SetTimerEnabled(VictoryTimer timer, bool enabled) {
-    TimerOf(timer).SetEnabled(enabled);
-}
-
-void TForm1::SetTimerInterval(VictoryTimer timer, int milliseconds) {
-    TimerOf(timer).SetInterval(milliseconds);
-}
-
-TTimer& TForm1::TimerOf(VictoryTimer timer) {
-    switch (timer) {
-        case VictoryTimer::Fade_Timer:
-            return Fade_Timer;
-        case VictoryTimer::ShellTimer:
-            return ShellTimer;
-        case VictoryTimer::SalutTimer:
-            return SalutTimer;
-    }
-    throw Exception("Unknown victory timer " + std::to_string(static_cast<int>(timer)) + ".");
-}
-
-void TForm1::SetFillColor(TColor color) {
-    Canvas().SetBrushColor(color);
-}
-
-void TForm1::FillRect(int left, int top, int right, int bottom) {
-    Canvas().FillRect(TRect{left, top, right, bottom});
-}
-
-void TForm1::Ellipse(int left, int top, int right, int bottom) {
-    Canvas().Ellipse(left, top, right, bottom);
-}
-
-// The frame goes to the screen now, without a paint cycle; the status bar
-// and the label are composed over it.
-void TForm1::EndFrame() {
-    FlushCanvas();
-}
-
-int TForm1::OuterWidth() const {
-    return Width();
-}
-
-int TForm1::OuterHeight() const {
-    return Height();
-}
-
-bool TForm1::PrefersReducedMotion() const {
-    return ::PrefersReducedMotion();
 }

@@ -7,7 +7,6 @@
 
 #include "fireworks/particle_system.h"
 #include "fireworks/victory_sequence.h"
-#include "fireworks/victory_window.h"
 #include "game/card.h"
 #include "game/color.h"
 #include "game/game_window.h"
@@ -18,8 +17,9 @@
 #include "platform/menu.h"
 #include "platform/status_bar.h"
 #include "platform/timer.h"
-#include "ui/table_focus.h"
+#include "ui/form_victory_window.h"
 #include "ui/table_geometry.h"
+#include "ui/table_keyboard.h"
 
 class TApplication;
 
@@ -27,8 +27,9 @@ class TApplication;
 // bar, the victory label and the timers of the victory sequence. The
 // components are declared in the order of the window's layout, the menu
 // items as its tree. The rules and the victory sequence reach the window
-// through their own interfaces.
-class TForm1 : public TForm, public GameWindow, public VictoryWindow {
+// through their own interfaces; the keyboard and screen readers reach the
+// table through its keyboard.
+class TForm1 : public TForm, public GameWindow {
 public:
     explicit TForm1(TApplication& owner);
     ~TForm1() override;
@@ -79,13 +80,6 @@ public:
     void FormMouseUp(TMouseButton Button, int X, int Y);
     void HandleClick(TMouseButton button, std::int32_t x, std::int32_t y);
 
-    // The table from the keyboard and for screen readers.
-    void FormKeyDown(TKey Key);
-    void FormKeyboardFocus();
-    void FormMouseDown(TMouseButton Button, int X, int Y);
-    void AccessibleTableActivate(int Item);
-    void AccessibleTableFocusRequest(int Item);
-
     void FormDestroy();
 
     // The menu commands.
@@ -106,40 +100,19 @@ public:
     void SalutTimerTimer();
     void Fade_TimerTimer();
 
-    // What the rules ask of the window; the window colour also serves the
-    // victory sequence's fade.
+    // What the rules ask of the window.
     void DisableSalutTimer() override;
     void DisableShellTimer() override;
     void SetColor(TColor color) override;
     void RepaintNow() override;
     void SetStatusText(int panel, const std::string& text) override;
     void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    void StartVictory() override;
+    void CardRemoved(Card card) override;
+    void CardDealt(Card card) override;
+    void NewGameDealt() override;
 
 private:
-    void StartVictory() override;
-
-    // What the victory sequence asks of the window.
-    void SetWinLabelVisible(bool visible) override;
-    void SetTimerEnabled(VictoryTimer timer, bool enabled) override;
-    void SetTimerInterval(VictoryTimer timer, int milliseconds) override;
-    void SetFillColor(TColor color) override;
-    void FillRect(int left, int top, int right, int bottom) override;
-    void Ellipse(int left, int top, int right, int bottom) override;
-    void EndFrame() override;
-    int OuterWidth() const override;
-    int OuterHeight() const override;
-    bool PrefersReducedMotion() const override;
-    TTimer& TimerOf(VictoryTimer timer);
-
-    // Runs an action of the player's on the table (`onItem`: on a card or
-    // the pile), then moves the focus as the action asks and says what it did.
-    void PlayerAction(const std::function<void()>& action, bool onItem);
-    // Acts on item `item` as a left release over its middle does.
-    void ActivateItem(int item);
-    // Hands the table's items and focus to screen readers.
-    void ShowTableToScreenReaders();
-    void PaintFocusCue();
-
     void LoadLayout();
     void ConnectHandlers();
     void PrepareFireworks();
@@ -148,12 +121,14 @@ private:
     std::array<TMenuItem*, kBackCount> CardBackItems();
     void CenterOnScreen();
 
-    TVictorySequence Victory{*this, Fireworks};
+    FormVictoryWindow victoryWindow_{*this, Win_lbl, Fade_Timer, ShellTimer, SalutTimer};
+    TVictorySequence Victory{victoryWindow_, Fireworks};
     TableLayout tableLayout_ = TableLayout::Landscape;
     // Where the shells of a landscape table start (see PrepareFireworks).
     int landscapeLaunchHeight_ = 0;
-    // The keyboard's focus on the table and its cue.
-    TableFocus Focus;
+    // The keyboard's focus on the table, its cue and what screen readers
+    // are told.
+    TableKeyboard Keyboard{*this};
 };
 
 // The main window, from the start of its construction to its destruction.

@@ -30,9 +30,9 @@ void OpenHelpPages(const std::string& folder) {
 
 void TForm1::mnu_New_GameClick() {
     // The new deal's pile has the focus from its first paint on.
-    Focus.ToPile();
+    Keyboard.NewGameChosen();
     NewGame(*this);
-    ShowTableToScreenReaders();
+    Keyboard.ShowTableToScreenReaders();
 }
 
 void TForm1::mnu_ExitClick() {

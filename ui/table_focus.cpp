@@ -1,26 +1,24 @@
 #include "ui/table_focus.h"
 
 #include <algorithm>
+#include <cstddef>
 
-int TableFocus::Item(const std::vector<Card>& row, std::size_t deckCards) const {
-    const int rowCards = static_cast<int>(row.size());
+int TableFocus::Item(const TableItems& table) const {
     if (card_) {
-        const auto found = std::find(row.begin(), row.end(), *card_);
-        if (found != row.end()) return static_cast<int>(found - row.begin());
+        const auto found = std::find(table.row.begin(), table.row.end(), *card_);
+        if (found != table.row.end()) return static_cast<int>(found - table.row.begin());
     }
-    if (deckCards > 0) return rowCards;
-    return rowCards - 1;
+    return table.LastItem();
 }
 
-void TableFocus::SetItem(int item, const std::vector<Card>& row, std::size_t deckCards) {
-    const int rowCards = static_cast<int>(row.size());
-    if (item >= 0 && item < rowCards) {
-        card_ = row[static_cast<std::size_t>(item)];
-    } else if (item == rowCards && deckCards > 0) {
+void TableFocus::SetItem(int item, const TableItems& table) {
+    if (table.IsCard(item)) {
+        card_ = table.row[static_cast<std::size_t>(item)];
+    } else if (table.IsPile(item)) {
         card_.reset();
     }
 }
 
-void TableFocus::Settle(const std::vector<Card>& row, std::size_t deckCards) {
-    SetItem(Item(row, deckCards), row, deckCards);
+void TableFocus::Settle(const TableItems& table) {
+    SetItem(Item(table), table);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "game/card.h"
+#include "ui/table_items.h"
 
-// Which item of the table (items as in table_items.h) has the keyboard
-// focus, and whether its cue is shown.
+// Which item of the table has the keyboard focus, and whether its cue is
+// shown.
 //
 // The focus follows the item, not the place: a focused card stays focused
 // when a removal moves it one place left. A new deal puts the focus on the
@@ -19,12 +18,12 @@
 class TableFocus {
 public:
     // The focused item of this table, or -1 when the table has none.
-    int Item(const std::vector<Card>& row, std::size_t deckCards) const;
+    int Item(const TableItems& table) const;
     // Focuses item `item` of this table; an index outside it changes nothing.
-    void SetItem(int item, const std::vector<Card>& row, std::size_t deckCards);
+    void SetItem(int item, const TableItems& table);
     void ToPile() { card_.reset(); }
     // Turns a focus on a pile that has run out into one on the last card.
-    void Settle(const std::vector<Card>& row, std::size_t deckCards);
+    void Settle(const TableItems& table);
 
     bool CueShown() const { return cueShown_; }
     // Each returns true when the cue's state changed.

@@ -30,6 +30,21 @@ constexpr bool IsPileItem(int item, std::size_t rowCards) {
     return item == static_cast<int>(rowCards);
 }
 
+// The table as the keyboard and screen readers see it: the row, and the deck
+// by its count.
+struct TableItems {
+    const std::vector<Card>& row;
+    std::size_t deckCards = 0;
+
+    std::size_t RowCards() const { return row.size(); }
+    bool HasPile() const { return deckCards > 0; }
+    int Count() const { return TableItemCount(row.size(), deckCards); }
+    bool IsCard(int item) const { return item >= 0 && item < static_cast<int>(row.size()); }
+    bool IsPile(int item) const { return HasPile() && IsPileItem(item, row.size()); }
+    // The pile, or the last card once the deck is empty (-1 for no items).
+    int LastItem() const { return Count() - 1; }
+};
+
 // Where the item is drawn: a card's image, or the pile from its bottom card's
 // top left corner to its top card's bottom right one.
 TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards,

@@ -1,94 +1,123 @@
+#include "ui/table_keyboard.h"
+
+#include <cstddef>
 #include <string>
 
 #include "game/game_state.h"
-#include "ui/announcements.h"
 #include "ui/form1.h"
 #include "ui/table_items.h"
 #include "ui/table_keys.h"
 
 namespace {
 
-TableState CurrentTableState() {
-    return TableState{table, deck.size(), chainCount};
+TableItems CurrentTable() {
+    return TableItems{table, deck.size()};
 }
 
 }  // namespace
 
-// Every key of the table starts keyboard mode, with the cue.
-void TForm1::FormKeyDown(TKey Key) {
-    const bool cueAppeared = Focus.ShowCue();
-    if (cueAppeared) SetKeyboardCues(true);
-    const int item = Focus.Item(table, deck.size());
-    const bool acts = Key == TKey::Enter || Key == TKey::Space;
-    const int next = acts ? item : ItemAfterKey(Key, item, table.size(), !deck.empty(), Geometry());
+void TableKeyboard::KeyDown(TKey key) {
+    const bool cueAppeared = focus_.ShowCue();
+    if (cueAppeared) form_.SetKeyboardCues(true);
+    const TableItems items = CurrentTable();
+    const int item = focus_.Item(items);
+    const bool acts = key == TKey::Enter || key == TKey::Space;
+    const int next =
+        acts ? item : ItemAfterKey(key, item, items.RowCards(), items.HasPile(), form_.Geometry());
     if (next != item) {
-        Focus.SetItem(next, table, deck.size());
+        focus_.SetItem(next, items);
         ShowTableToScreenReaders();
     }
-    if (cueAppeared || next != item) Repaint();
+    if (cueAppeared || next != item) form_.Repaint();
     if (acts && item >= 0) ActivateItem(item);
 }
 
-// The keyboard brought to the table by Tab is keyboard mode too: the cue
-// shows at once, on the item that has the focus.
-void TForm1::FormKeyboardFocus() {
-    if (!Focus.ShowCue()) return;
-    SetKeyboardCues(true);
-    Repaint();
+// The cue shows at once, on the item that has the focus.
+void TableKeyboard::KeyboardFocus() {
+    if (!focus_.ShowCue()) return;
+    form_.SetKeyboardCues(true);
+    form_.Repaint();
 }
 
-// Any press on the table ends keyboard mode.
-void TForm1::FormMouseDown(TMouseButton, int, int) {
-    if (!Focus.HideCue()) return;
-    SetKeyboardCues(false);
-    Repaint();
+void TableKeyboard::MouseDown() {
+    if (!focus_.HideCue()) return;
+    form_.SetKeyboardCues(false);
+    form_.Repaint();
 }
 
-void TForm1::AccessibleTableActivate(int Item) {
-    if (Item < 0 || Item >= TableItemCount(table.size(), deck.size())) return;
-    ActivateItem(Item);
+// A left release on a card or on the pile takes the keyboard's focus there;
+// one anywhere else leaves it where it was.
+void TableKeyboard::MouseUp(TMouseButton button, int x, int y) {
+    const TableItems items = CurrentTable();
+    const int item = button == TMouseButton::mbLeft
+                         ? ItemAt(x, y, items.RowCards(), items.deckCards, form_.Geometry())
+                         : -1;
+    if (item >= 0) focus_.SetItem(item, items);
+    PlayerAction([&] { form_.HandleClick(button, x, y); }, item >= 0);
 }
 
-void TForm1::AccessibleTableFocusRequest(int Item) {
-    Focus.SetItem(Item, table, deck.size());
+void TableKeyboard::Activate(int item) {
+    if (!form_.AccessibleTable.HasItem(item)) return;
+    ActivateItem(item);
+}
+
+void TableKeyboard::FocusRequest(int item) {
+    focus_.SetItem(item, CurrentTable());
     ShowTableToScreenReaders();
-    if (Focus.CueShown()) Repaint();
+    if (focus_.CueShown()) form_.Repaint();
 }
 
-void TForm1::ActivateItem(int item) {
-    Focus.SetItem(item, table, deck.size());
-    const ClientPoint centre = ItemCentre(item, table.size(), deck.size(), Geometry());
-    PlayerAction([&] { HandleClick(TMouseButton::mbLeft, centre.x, centre.y); }, true);
+void TableKeyboard::ActivateItem(int item) {
+    const TableItems items = CurrentTable();
+    focus_.SetItem(item, items);
+    const ClientPoint centre =
+        ItemCentre(item, items.RowCards(), items.deckCards, form_.Geometry());
+    PlayerAction([&] { form_.HandleClick(TMouseButton::mbLeft, centre.x, centre.y); }, true);
 }
 
-void TForm1::PlayerAction(const std::function<void()>& action, bool onItem) {
-    const TableState before = CurrentTableState();
-    action();
-    const TableState after = CurrentTableState();
-    if (IsNewDeal(before, after)) {
+void TableKeyboard::Record(TableEvent event) {
+    if (actionsRunning_ > 0) events_.push_back(event);
+}
+
+void TableKeyboard::PlayerAction(const std::function<void()>& action, bool onItem) {
+    const std::size_t first = events_.size();
+    ++actionsRunning_;
+    try {
+        action();
+    } catch (...) {
+        if (--actionsRunning_ == 0) events_.clear();
+        throw;
+    }
+    const std::vector<TableEvent> done(events_.begin() + static_cast<std::ptrdiff_t>(first),
+                                       events_.end());
+    if (--actionsRunning_ == 0) events_.clear();
+    if (IsNewDeal(done)) {
         // The focused card left the table with the old game.
-        Focus.ToPile();
-        if (Focus.CueShown()) Repaint();
+        focus_.ToPile();
+        if (focus_.CueShown()) form_.Repaint();
     }
     ShowTableToScreenReaders();
-    const std::string said = Announcement(before, after, onItem);
-    if (!said.empty()) AccessibleTable.Announce(said);
+    const std::string said = Announcement(done, CurrentTable(), onItem);
+    if (!said.empty()) form_.AccessibleTable.Announce(said);
 }
 
-void TForm1::ShowTableToScreenReaders() {
-    Focus.Settle(table, deck.size());
-    AccessibleTable.SetItems(AccessibleItems(table, deck.size(), Geometry()),
-                             Focus.Item(table, deck.size()));
+void TableKeyboard::ShowTableToScreenReaders() {
+    const TableItems items = CurrentTable();
+    focus_.Settle(items);
+    form_.AccessibleTable.SetItems(AccessibleItems(items.row, items.deckCards, form_.Geometry()),
+                                   focus_.Item(items));
 }
 
-void TForm1::PaintFocusCue() {
-    const int item = Focus.Item(table, deck.size());
-    if (item < 0) return;
-    const TColor brush = Canvas().BrushColor();
+void TableKeyboard::PaintFocusCue() {
+    const TableItems items = CurrentTable();
+    const int item = focus_.Item(items);
+    if (!focus_.CueShown() || item < 0) return;
+    TCanvas& canvas = form_.Canvas();
+    const TColor brush = canvas.BrushColor();
     for (const FocusCueRing& ring :
-         FocusCueRings(CueCardBounds(item, table.size(), deck.size(), Geometry()))) {
-        Canvas().SetBrushColor(ring.color);
-        for (const TRect& bar : ring.bars) Canvas().FillRect(bar);
+         FocusCueRings(CueCardBounds(item, items.RowCards(), items.deckCards, form_.Geometry()))) {
+        canvas.SetBrushColor(ring.color);
+        for (const TRect& bar : ring.bars) canvas.FillRect(bar);
     }
-    Canvas().SetBrushColor(brush);
+    canvas.SetBrushColor(brush);
 }

@@ -5,7 +5,6 @@
 #include "game/rules.h"
 #include "ui/form1.h"
 #include "ui/table_geometry.h"
-#include "ui/table_items.h"
 
 void TForm1::FormPaint() {
     PaintTable();
@@ -21,16 +20,11 @@ void TForm1::PaintTable() {
     const int pileCount = static_cast<int>(deck.size());
     for (int j = 0; j < pileCount; ++j)
         Canvas().Draw(PileLeft(j, Geometry()), PileTop(j, Geometry()), ImageList, backImage);
-    if (Focus.CueShown()) PaintFocusCue();
+    Keyboard.PaintFocusCue();
 }
 
 void TForm1::FormMouseUp(TMouseButton Button, int X, int Y) {
-    // A left release on a card or on the pile takes the keyboard's focus
-    // there; one anywhere else leaves it where it was.
-    const int item =
-        Button == TMouseButton::mbLeft ? ItemAt(X, Y, table.size(), deck.size(), Geometry()) : -1;
-    if (item >= 0) Focus.SetItem(item, table, deck.size());
-    PlayerAction([&] { HandleClick(Button, X, Y); }, item >= 0);
+    Keyboard.MouseUp(Button, X, Y);
 }
 
 void TForm1::HandleClick(TMouseButton button, std::int32_t x, std::int32_t y) {

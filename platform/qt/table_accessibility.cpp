@@ -55,14 +55,6 @@ QAccessibleInterface* TableAccessibility::Item(int index) {
     return found->second;
 }
 
-int TableAccessibility::IndexOfId(int id) const {
-    const auto& items = table_.Items();
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        if (items[index].id == id) return static_cast<int>(index);
-    }
-    return -1;
-}
-
 bool TableAccessibility::HasKeyboardFocus(int id) const {
     const int focused = table_.FocusedItem();
     return surface_ && surface_->hasFocus() && focused >= 0 &&
@@ -160,17 +152,15 @@ void TableAccessibility::SayNow() {
 }
 
 void TableAccessibility::Activate(int id) {
-    QTimer::singleShot(0, &requests_, [this, id] {
-        const int index = IndexOfId(id);
-        if (index >= 0 && table_.OnActivate) RunHandler([&] { table_.OnActivate(index); });
-    });
+    QTimer::singleShot(0, &requests_, [this, id] { RunHandler([&] { table_.ActivateById(id); }); });
 }
 
 void TableAccessibility::RequestFocus(int id) {
     QTimer::singleShot(0, &requests_, [this, id] {
-        const int index = IndexOfId(id);
-        if (index < 0) return;
-        if (surface_) surface_->setFocus(Qt::OtherFocusReason);
-        if (table_.OnFocusRequest) RunHandler([&] { table_.OnFocusRequest(index); });
+        RunHandler([&] {
+            table_.FocusById(id, [this] {
+                if (surface_) surface_->setFocus(Qt::OtherFocusReason);
+            });
+        });
     });
 }

@@ -49,8 +49,6 @@ public:
     QAccessibleInterface* List();
     // The interface of item `index` of the table as it is now.
     QAccessibleInterface* Item(int index);
-    // Where the item with this id is now, or -1 when it has left the table.
-    int IndexOfId(int id) const;
     bool HasKeyboardFocus(int id) const;
     // Whether item `index` is one of the list's items (else a button beside
     // the list), and the items of each kind, in table order.

@@ -58,7 +58,7 @@ int ClientAreaAccessible::indexOfChild(const QAccessibleInterface* child) const 
     if (child == table->List()) return 0;
     if (const auto* item = dynamic_cast<const TableItemAccessible*>(child)) {
         const std::vector<int> buttons = table->Indices(false);
-        const int index = table->IndexOfId(item->Id());
+        const int index = table->Table().IndexOfId(item->Id());
         for (std::size_t b = 0; b < buttons.size(); ++b) {
             if (buttons[b] == index) return 1 + static_cast<int>(b);
         }
@@ -114,7 +114,7 @@ int TableListAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const auto* item = dynamic_cast<const TableItemAccessible*>(child);
     if (item == nullptr) return -1;
     const std::vector<int> cards = table_.Indices(true);
-    const int index = table_.IndexOfId(item->Id());
+    const int index = table_.Table().IndexOfId(item->Id());
     for (std::size_t card = 0; card < cards.size(); ++card) {
         if (cards[card] == index) return static_cast<int>(card);
     }
@@ -136,7 +136,7 @@ QAccessible::State TableListAccessible::state() const {
 }
 
 bool TableItemAccessible::isValid() const {
-    return table_.Surface() != nullptr && table_.IndexOfId(id_) >= 0;
+    return table_.Surface() != nullptr && table_.Table().IndexOfId(id_) >= 0;
 }
 
 QWindow* TableItemAccessible::window() const {
@@ -144,7 +144,7 @@ QWindow* TableItemAccessible::window() const {
 }
 
 QAccessibleInterface* TableItemAccessible::parent() const {
-    const int index = table_.IndexOfId(id_);
+    const int index = table_.Table().IndexOfId(id_);
     if (index >= 0 && !table_.InList(index)) {
         return QAccessible::queryAccessibleInterface(table_.Surface());
     }
@@ -152,21 +152,21 @@ QAccessibleInterface* TableItemAccessible::parent() const {
 }
 
 QString TableItemAccessible::text(QAccessible::Text t) const {
-    const int index = table_.IndexOfId(id_);
+    const int index = table_.Table().IndexOfId(id_);
     if (index < 0) return QString();
     if (t == QAccessible::Name) return ToQString(table_.Table().Items()[index].name);
     return QString();
 }
 
 QRect TableItemAccessible::rect() const {
-    const int index = table_.IndexOfId(id_);
+    const int index = table_.Table().IndexOfId(id_);
     const ClientSurface* surface = table_.Surface();
     if (index < 0 || surface == nullptr) return QRect();
     return OnScreen(*surface, table_.Table().Items()[index].bounds);
 }
 
 QAccessible::Role TableItemAccessible::role() const {
-    const int index = table_.IndexOfId(id_);
+    const int index = table_.Table().IndexOfId(id_);
     if (index >= 0 && table_.Table().Items()[index].role == TAccessibleRole::Button) {
         return QAccessible::Button;
     }

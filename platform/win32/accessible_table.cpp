@@ -168,31 +168,18 @@ int TAccessibleTable::Native::FocusedChild() const {
     return table_.FocusedItem();
 }
 
-int TAccessibleTable::Native::IndexOfId(int id) const {
-    for (int index = 0; index < ChildCount(); ++index) {
-        if (ItemAt(index).id == id) return index;
-    }
-    return -1;
-}
-
 bool TAccessibleTable::Native::DoChildDefaultAction(int index) {
-    // After the caller has its answer, as the action may open a box; on the
-    // item wherever it is by then, if the table still has it.
+    // After the caller has its answer, on the table the form has by then.
     owner_.GetNative().RunSoon([&form = owner_.GetNative(), id = ItemAt(index).id] {
-        const Native* table = form.AccessibleTable();
-        const int now = table != nullptr ? table->IndexOfId(id) : -1;
-        if (now >= 0 && table->table_.OnActivate) table->table_.OnActivate(now);
+        if (const Native* table = form.AccessibleTable()) table->table_.ActivateById(id);
     });
     return true;
 }
 
 bool TAccessibleTable::Native::FocusChild(int index) {
     owner_.GetNative().RunSoon([&form = owner_.GetNative(), id = ItemAt(index).id] {
-        const Native* table = form.AccessibleTable();
-        const int now = table != nullptr ? table->IndexOfId(id) : -1;
-        if (now < 0) return;
-        SetFocus(form.Handle());
-        if (table->table_.OnFocusRequest) table->table_.OnFocusRequest(now);
+        if (const Native* table = form.AccessibleTable())
+            table->table_.FocusById(id, [&form] { SetFocus(form.Handle()); });
     });
     return true;
 }

@@ -46,7 +46,6 @@ public:
 
 private:
     bool HasKeyboardFocus() const;
-    int IndexOfId(int id) const;
     const TAccessibleItem& ItemAt(int index) const;
 
     TAccessibleTable& table_;

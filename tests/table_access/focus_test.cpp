@@ -20,6 +20,18 @@ std::vector<Card> Cards(int count) {
     return cards;
 }
 
+// Keeps what the rules report of each move, as the main window does.
+class MoveRecordingWindow : public RecordingGameWindow {
+public:
+    std::vector<TableEvent> events;
+
+    void CardRemoved(Card card) override {
+        events.push_back({TableEvent::Kind::CardRemoved, card});
+    }
+    void CardDealt(Card card) override { events.push_back({TableEvent::Kind::CardDealt, card}); }
+    void NewGameDealt() override { events.push_back({TableEvent::Kind::NewGameDealt}); }
+};
+
 // The game's globals, set for one test and cleared after it.
 class TableFocusTest : public ::testing::Test {
 protected:
@@ -29,7 +41,7 @@ protected:
         chainCount = 0;
     }
 
-    int FocusedItem() const { return focus.Item(table, deck.size()); }
+    int FocusedItem() const { return focus.Item({table, deck.size()}); }
 
     // Acts on the focused item as Enter does: the rules' operation for a left
     // release at the item's middle.
@@ -43,7 +55,7 @@ protected:
     }
 
     TableFocus focus;
-    RecordingGameWindow window;
+    MoveRecordingWindow window;
 };
 
 TEST_F(TableFocusTest, TheMiddleOfEveryItemIsWhereALeftReleaseActsOnIt) {
@@ -75,7 +87,7 @@ TEST_F(TableFocusTest, AReleaseFindsTheItemUnderIt) {
 TEST_F(TableFocusTest, ARemovalKeepsTheFocusOnTheActivatedCardOnePlaceLeft) {
     deck = Cards(2);
     table = {Card(0, 0), Card(1, 5), Card(0, 3), Card(2, 2)};
-    focus.SetItem(1, table, deck.size());
+    focus.SetItem(1, {table, deck.size()});
     Activate();
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(FocusedItem(), 0);
@@ -91,7 +103,7 @@ TEST_F(TableFocusTest, ADealKeepsTheFocusOnThePileUntilTheDeckRunsOut) {
     Activate();
     EXPECT_TRUE(deck.empty());
     EXPECT_EQ(FocusedItem(), 4) << "the last card of a row of five, the pile gone";
-    focus.Settle(table, deck.size());
+    focus.Settle({table, deck.size()});
     table.insert(table.begin(), Card(3, 8));
     EXPECT_EQ(FocusedItem(), 5) << "settled on the card that was last, wherever it goes";
 }
@@ -99,11 +111,11 @@ TEST_F(TableFocusTest, ADealKeepsTheFocusOnThePileUntilTheDeckRunsOut) {
 TEST_F(TableFocusTest, AFocusOutsideTheTableChangesNothing) {
     deck = Cards(5);
     table = Cards(3);
-    focus.SetItem(1, table, deck.size());
-    focus.SetItem(7, table, deck.size());
+    focus.SetItem(1, {table, deck.size()});
+    focus.SetItem(7, {table, deck.size()});
     EXPECT_EQ(FocusedItem(), 1);
     deck.clear();
-    focus.SetItem(3, table, deck.size());
+    focus.SetItem(3, {table, deck.size()});
     EXPECT_EQ(FocusedItem(), 1) << "no pile to focus";
 }
 
@@ -112,14 +124,13 @@ TEST_F(TableFocusTest, ALostGameDealsANewGameWhoseFocusGoesToThePile) {
     random.SetFallback(0);
     deck.clear();
     table = {Card(0, 0), Card(1, 1), Card(2, 2), Card(3, 3), Card(0, 4)};
-    focus.SetItem(2, table, deck.size());
-    const TableState before{table, deck.size(), chainCount};
+    focus.SetItem(2, {table, deck.size()});
     Activate();
-    const TableState after{table, deck.size(), chainCount};
-    ASSERT_TRUE(IsNewDeal(before, after));
+    ASSERT_TRUE(IsNewDeal(window.events));
     focus.ToPile();
     EXPECT_EQ(FocusedItem(), 3);
-    EXPECT_EQ(Announcement(before, after, true), "") << "the lost-game box speaks for itself";
+    EXPECT_EQ(Announcement(window.events, {table, deck.size()}, true), "")
+        << "the lost-game box speaks for itself";
 }
 
 TEST_F(TableFocusTest, TheCueIsKeyboardMode) {

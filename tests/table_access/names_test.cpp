@@ -93,61 +93,72 @@ TEST(TableItems, UprightTableLaysTheRowOutInSixColumns) {
 }
 
 TEST(Announcements, SayWhatAnActionDid) {
+    using Kind = TableEvent::Kind;
     const std::vector<Card> three = {Card(0, 0), Card(1, 6), Card(0, 3)};
     const std::vector<Card> four = {Card(0, 0), Card(1, 6), Card(0, 3), Card(1, 2)};
     const std::vector<Card> twoAfterQueen = {Card(2, 2), Card(1, 4)};
+    const std::vector<Card> threeAfterAce = {Card(1, 6), Card(0, 3), Card(1, 2)};
     const struct {
         const char* what;
-        TableState before;
-        TableState after;
+        std::vector<TableEvent> events;
+        const std::vector<Card>& row;
+        std::size_t deckCards;
         bool onItem;
         std::string said;
     } cases[] = {
         {"a removal names the card that left",
-         {four, 5, 2},
-         {{Card(1, 6), Card(0, 3), Card(1, 2)}, 5, 3},
+         {{Kind::CardRemoved, Card(0, 0)}},
+         threeAfterAce,
+         5,
          true,
          "Снят туз треф. В ряду 3 карты."},
         {"a removal agrees with a feminine name",
-         {{Card(2, 6), Card(1, 1), Card(2, 3), Card(0, 0)}, 4, 0},
-         {{Card(1, 1), Card(2, 3), Card(0, 0)}, 4, 1},
+         {{Kind::CardRemoved, Card(2, 6)}},
+         threeAfterAce,
+         4,
          true,
          "Снята восьмёрка бубён. В ряду 3 карты."},
         {"a removal by mouse is said too",
-         {four, 5, 2},
-         {{Card(0, 0), Card(0, 3), Card(1, 2)}, 5, 3},
+         {{Kind::CardRemoved, Card(1, 6)}},
+         threeAfterAce,
+         5,
          false,
          "Снята восьмёрка пик. В ряду 3 карты."},
         {"a deal names the card and the deck",
-         {three, 16, 0},
-         {four, 15, 0},
+         {{Kind::CardDealt, Card(1, 2)}},
+         four,
+         15,
          true,
          "Сдана дама пик. В колоде 15 карт."},
         {"the last deal empties the deck",
-         {three, 1, 0},
-         {four, 0, 0},
+         {{Kind::CardDealt, Card(1, 2)}},
+         four,
+         0,
          true,
          "Сдана дама пик. Колода пуста."},
         {"a masculine card is dealt",
-         {three, 2, 0},
-         {{Card(0, 0), Card(1, 6), Card(0, 3), Card(3, 1)}, 1, 0},
+         {{Kind::CardDealt, Card(3, 1)}},
+         four,
+         1,
          true,
          "Сдан король червей. В колоде 1 карта."},
         {"a win",
-         {{Card(0, 0), Card(2, 2), Card(1, 4)}, 0, 33},
-         {twoAfterQueen, 0, 34},
+         {{Kind::CardRemoved, Card(0, 0)}},
+         twoAfterQueen,
+         0,
          true,
          "Победа! Пасьянс сошёлся."},
-        {"an action on an item that changes nothing",
-         {three, 5, 0},
-         {three, 5, 0},
+        {"an action on an item that changes nothing", {}, three, 5, true, "Ход невозможен."},
+        {"a release elsewhere that changes nothing", {}, three, 5, false, ""},
+        {"a new deal after a deal that lost",
+         {{Kind::CardDealt, Card(1, 2)}, {Kind::NewGameDealt}},
+         three,
+         33,
          true,
-         "Ход невозможен."},
-        {"a release elsewhere that changes nothing", {three, 5, 0}, {three, 5, 0}, false, ""},
-        {"a new deal", {three, 0, 20}, {three, 33, 0}, true, ""},
+         ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Announcement(c.before, c.after, c.onItem), c.said) << c.what;
+        EXPECT_EQ(Announcement(c.events, {c.row, c.deckCards}, c.onItem), c.said) << c.what;
 }
 
 TEST(AccessibleText, ReadsASpacedOutWordAsTheWord) {
