@@ -70,14 +70,8 @@ cat >"$work/shell/xdg-open" <<SHELL
 #!/bin/sh
 printf '%s\n' "\$@" >>"$work/opened"
 SHELL
-cat >"$work/shell/xdg-mime" <<'SHELL'
-#!/bin/sh
-case "$2" in
-  filetype) echo application/vnd.ms-htmlhelp ;;
-  default) echo chm-viewer.desktop ;;
-esac
-SHELL
-chmod +x "$work/shell/xdg-open" "$work/shell/xdg-mime"
+stand_in_xdg_mime "$work/shell"
+chmod +x "$work/shell/xdg-open"
 
 # Started by its name, with the launcher's folder on the PATH as in a user's
 # shell on Debian.

@@ -33,14 +33,8 @@ for argument in "\$@"; do printf '%s\n' "\$argument"; done >>"$work/opened"
 echo -- >>"$work/opened"
 SHELL
 # Its xdg-mime knows a CHM viewer.
-cat >"$work/shell/xdg-mime" <<'SHELL'
-#!/bin/sh
-case "$2" in
-  filetype) echo application/vnd.ms-htmlhelp ;;
-  default) echo chm-viewer.desktop ;;
-esac
-SHELL
-chmod +x "$work/shell/xdg-open" "$work/shell/xdg-mime"
+stand_in_xdg_mime "$work/shell"
+chmod +x "$work/shell/xdg-open"
 : >"$work/opened"
 
 start_private_xvfb "$work" || fail "no X server"

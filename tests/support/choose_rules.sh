@@ -26,3 +26,17 @@ choose_rules() {
         { echo "the Help menu did not open" >&2; return 1; }
     xdotool key Return
 }
+
+# stand_in_xdg_mime DIR writes DIR/xdg-mime, a stand-in that takes every
+# file for a help file and knows a viewer for it, so that the program hands
+# the help file to xdg-open.
+stand_in_xdg_mime() {
+    cat >"$1/xdg-mime" <<'SHELL'
+#!/bin/sh
+case "$2" in
+  filetype) echo application/vnd.ms-htmlhelp ;;
+  default) echo chm-viewer.desktop ;;
+esac
+SHELL
+    chmod +x "$1/xdg-mime"
+}
