@@ -493,3 +493,13 @@ export function onScreen(place) {
     place.bottom <= place.height + 0.5
   );
 }
+
+// The card sheets the page has asked the server for.
+export function sheetRequests(page) {
+  return page.evaluate(() =>
+    performance
+      .getEntriesByType("resource")
+      .map((entry) => new URL(entry.name).pathname)
+      .filter((name) => /cards(@[\d.]+x)?\.(png|webp)$/.test(name)),
+  );
+}

@@ -27,6 +27,7 @@ import {
   sharedSite,
   sheet,
   sheetCell,
+  sheetRequests,
   tablePicture,
   tablePixel,
   waitForStatus,
@@ -68,16 +69,6 @@ function expectDeal(picture, back, shown = deal) {
   const top = pilePlace(shown.deck.length - 1);
   expectImage(picture, top.x, top.y, backImageIndex(back), "the pile's top card");
   assert.deepEqual(tablePixel(picture, 300, 200), kGreen, "the table between the cards");
-}
-
-// The card sheets the page has asked the server for.
-function sheetRequests(page) {
-  return page.evaluate(() =>
-    performance
-      .getEntriesByType("resource")
-      .map((entry) => new URL(entry.name).pathname)
-      .filter((name) => /cards(@[\d.]+x)?\.(png|webp)$/.test(name)),
-  );
 }
 
 // At the ratios the sheets are drawn at, the table is the cells of the

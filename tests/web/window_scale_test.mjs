@@ -4,19 +4,17 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { expectNoErrors, onScreen, openGame, sharedSite, waitUntil, windowPlace } from "./harness.mjs";
+import {
+  expectNoErrors,
+  onScreen,
+  openGame,
+  sharedSite,
+  sheetRequests,
+  waitUntil,
+  windowPlace,
+} from "./harness.mjs";
 
 const site = sharedSite();
-
-// The sheets the page has asked the server for.
-function sheetRequests(page) {
-  return page.evaluate(() =>
-    performance
-      .getEntriesByType("resource")
-      .map((entry) => new URL(entry.name).pathname)
-      .filter((name) => /cards(@[\d.]+x)?\.(png|webp)$/.test(name)),
-  );
-}
 
 // `sheet`: the drawn scale next above the table's device pixels per table
 // pixel (the scale times the ratio), or the largest.
