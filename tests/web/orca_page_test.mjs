@@ -1,0 +1,186 @@
+// The game's page played by keys alone, as a blind player plays it, with
+// Debian's Orca listening: orca_page_test.sh has started a desktop session
+// where Orca listens, and this opens the page in a Chromium window there
+// (not headless: Orca reads the browser's accessibility over AT-SPI), with
+// the calendar clock stopped at a second the deal finder chose. The keys go
+// through the X server, as a player's do, so that Orca takes its own; what
+// Orca says is read from its debug log, each utterance once, in order.
+// Every wait is for a line of that log, with a deadline that only guards
+// against a hang.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { test } from "node:test";
+
+import {
+  findDeal,
+  firstDeal,
+  kTitle,
+  launchWindowedBrowser,
+  siteDir,
+  waitForStatus,
+} from "./harness.mjs";
+import { startServer } from "./static_server.mjs";
+
+const kDeadlineMs = 30000;
+const kFirstSecond = 1765800000;
+const orcaLog = process.env.ORLENA_ORCA_LOG;
+const profile = process.env.ORLENA_BROWSER_PROFILE;
+// What the table says after a move, and nothing else does: an utterance of
+// this kind that the test does not wait for fails it.
+const kAnnouncement = /Снята? |Сдана? |Победа!|Ход невозможен/;
+
+// Everything Orca has said so far, one utterance an item (the line may end
+// in the voice Orca chose).
+function said() {
+  const text = readFileSync(orcaLog, "utf8");
+  return [...text.matchAll(/SPEECH OUTPUT: '(.*)'( *\{.*\})?$/gm)].map((match) => match[1]);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+let heard = 0;
+
+// Waits until Orca says something matching `pattern` among what the test has
+// not heard yet; fails at once if Orca announces a move meanwhile.
+async function hear(pattern, what) {
+  const deadline = Date.now() + kDeadlineMs;
+  for (;;) {
+    const utterances = said();
+    while (heard < utterances.length) {
+      const text = utterances[heard++];
+      if (pattern.test(text)) return text;
+      assert.doesNotMatch(text, kAnnouncement, `Orca said ${JSON.stringify(text)}, not ${what}`);
+    }
+    if (Date.now() > deadline) {
+      assert.fail(`Orca did not say ${what} (${pattern}) within ${kDeadlineMs} ms; last:\n  ` +
+        utterances.slice(-20).join("\n  "));
+    }
+    await sleep(50);
+  }
+}
+
+// Waits until Orca's debug log, after its first `from` characters, has a
+// line matching `pattern`.
+async function logged(pattern, what, from = 0) {
+  const deadline = Date.now() + kDeadlineMs;
+  while (!pattern.test(readFileSync(orcaLog, "utf8").slice(from))) {
+    if (Date.now() > deadline) {
+      assert.fail(`Orca's log did not show ${what} within ${kDeadlineMs} ms`);
+    }
+    await sleep(50);
+  }
+}
+
+// Keys through the X server; `held` is held down around them.
+function keys(...names) {
+  execFileSync("xdotool", ["key", ...names]);
+}
+function keysHolding(held, ...names) {
+  execFileSync("xdotool", ["keydown", held, "key", ...names, "keyup", held]);
+}
+
+const cards = (count) => `${count} карт${count % 10 === 1 && count !== 11 ? "а" :
+  [2, 3, 4].includes(count % 10) && ![12, 13, 14].includes(count) ? "ы" : ""}`;
+
+test("Orca says the page's table, every kind of move and a move that changes nothing", async () => {
+  const deal = findDeal("winnable", kFirstSecond);
+  const server = await startServer(siteDir);
+  // The window opens on a page of the site that is not there, and goes to
+  // the game once its clock is fixed.
+  const browser = await launchWindowedBrowser(profile, `${server.url}none`);
+  try {
+    const [page] = await browser.pages();
+    await page.evaluateOnNewDocument((fixedMs) => {
+      const RealDate = Date;
+      class FixedDate extends RealDate {
+        constructor(...args) {
+          if (args.length === 0) super(fixedMs);
+          else super(...args);
+        }
+        static now() {
+          return fixedMs;
+        }
+      }
+      globalThis.Date = FixedDate;
+    }, deal.seconds * 1000);
+    await page.goto(server.url, { waitUntil: "load" });
+    await firstDeal(page);
+    await waitForStatus(page, 3, " Новая игра.");
+    await hear(new RegExp(`^Finished loading ${kTitle}\\.$`), "the page loaded");
+    // Once the page has loaded, Orca reads it from the top (its "say all"),
+    // and where that reading ends or is stopped, Orca puts its caret, and
+    // with it the keyboard: a Tab before that would be undone. Control stops
+    // the reading, as a player stops it.
+    await logged(/WEB SAY ALL: /, "its reading of the page");
+    const beforeControl = readFileSync(orcaLog, "utf8").length;
+    keys("ctrl");
+    await logged(/object:text-caret-moved for \[heading \| /, "its caret on the page's heading",
+      beforeControl);
+
+    // Tab, Tab: the menu bar, then the table, on the pile, bottom right of
+    // a grid of four rows of nine.
+    keys("Tab");
+    await hear(/^Игра collapsed\.$/, "the menu bar's first menu");
+    keys("Tab");
+    await hear(/^Ряд карт\.$/, "the table's name");
+    await hear(/^table with 4 rows 9 columns$/, "the table's size");
+    await hear(/^row 4\.$/, "the pile's row");
+    await hear(/^column 9$/, "the pile's column");
+    await hear(/^колода, 33 карты push button\.$/, "the pile");
+
+    // Deals, with the focus staying on the pile, and removals, with the
+    // focus on the card played, one place to the left; the cards' places
+    // are spoken as Orca counts them, and as their names count them.
+    let row = 3;
+    let deck = 33;
+    const clicks = deal.clicks.slice(0, 4);
+    for (const click of clicks) {
+      if (click === "D") {
+        keys("End", "Return");
+        row += 1;
+        deck -= 1;
+        const dealt = new RegExp(`^Сдана? [^.]+\\. В колоде ${cards(deck)}\\.$`);
+        await hear(dealt, `deal ${row}`);
+        continue;
+      }
+      const index = Number(click);
+      keys("Home");
+      await hear(new RegExp(`^[^,]+, 1 из ${row}\\.$`), "the first card");
+      keys(...Array(index).fill("Right"));
+      await hear(new RegExp(`^[^,]+, ${index + 1} из ${row}\\.$`), `card ${index + 1}`);
+      keys("Return");
+      row -= 1;
+      // Orca follows the focus first; the polite message comes after it.
+      await hear(new RegExp(`^[^,]+, ${index} из ${row}\\.$`), "the card played, focused");
+      await hear(new RegExp(`^column ${index}\\.$`), "its column");
+      const removed = new RegExp(`^Снята? [^.]+\\. В ряду ${cards(row)}\\.$`);
+      await hear(removed, `removal ${index}`);
+    }
+
+    // A move that changes nothing is said once, not again on coming back.
+    keys("End", "Home");
+    await hear(new RegExp(`^[^,]+, 1 из ${row}\\.$`), "the first card");
+    keys("Return");
+    await hear(/^Ход невозможен\.$/, "that no move was made");
+    keys("Right");
+    await hear(new RegExp(`^[^,]+, 2 из ${row}\\.$`), "the second card");
+    keys("Left");
+    await hear(new RegExp(`^[^,]+, 1 из ${row}\\.$`), "the first card again");
+
+    // Orca's own commands are its own: "where am I" (keypad Enter) and
+    // Insert + Enter, which is none of Orca's, change nothing, as "where am
+    // I" and the next deal's count show.
+    keys("KP_Enter");
+    await hear(/^table row\.$/, "where am I: the role");
+    await hear(/^column 1 of 9 row 1 of 4\.$/, "where am I: the place");
+    keysHolding("Insert", "Return");
+    keys("KP_Enter");
+    await hear(/^column 1 of 9 row 1 of 4\.$/, "where am I, again");
+    keys("End", "Return");
+    const next = new RegExp(`^Сдана? [^.]+\\. В колоде ${cards(deck - 1)}\\.$`);
+    await hear(next, "the next deal");
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
