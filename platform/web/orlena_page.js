@@ -75,6 +75,7 @@ var LibraryOrlenaPage = {
           },
           beforeOpen: function() {
             for (var form in OrlenaPage.windows) OrlenaPage.windows[form].menuBar.closeMenus();
+            for (var table in OrlenaPage.tables) OrlenaPage.tables[table].hush();
           }
         });
       }

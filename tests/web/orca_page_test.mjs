@@ -79,11 +79,63 @@ function keysHolding(held, ...names) {
   execFileSync("xdotool", ["keydown", held, "key", ...names, "keyup", held]);
 }
 
+// The table as the test has played it, and the keys that play it.
+class Table {
+  row = 3;
+  deck = 33;
+  // The item the keyboard is on: a card's index, or row for the pile.
+  focused = 3;
+
+  // Puts the keyboard on card `index` (Home, Down to its grid row, Right),
+  // and waits for Orca to name it with its place.
+  async goTo(index) {
+    if (index === this.focused) return;
+    keys("Home", ...Array(Math.floor(index / 9)).fill("Down"), ...Array(index % 9).fill("Right"));
+    this.focused = index;
+    await hear(new RegExp(`^[^,]+, ${index + 1} из ${this.row}\\.$`), `card ${index + 1}`);
+  }
+
+  // Presses the pile ("D") or card `click`.
+  async press(click) {
+    if (click === "D") {
+      if (this.focused !== this.row) keys("End");
+    } else {
+      await this.goTo(Number(click));
+    }
+    keys("Return");
+  }
+
+  async play(click) {
+    await this.press(click);
+    if (click === "D") {
+      this.row += 1;
+      this.deck -= 1;
+      // The pile keeps the focus; the last card takes it when the deck runs
+      // out.
+      this.focused = this.deck > 0 ? this.row : this.row - 1;
+      const dealt = this.deck > 0 ? `В колоде ${cards(this.deck)}` : "Колода пуста";
+      await hear(new RegExp(`^Сдана? [^.]+\\. ${dealt}\\.$`), `deal ${this.row}`);
+      return;
+    }
+    const index = Number(click);
+    this.row -= 1;
+    this.focused = index - 1;
+    // Orca follows the focus first, with the card's new place in the grid
+    // (its row only when that changed); the polite message comes after it.
+    const [gridRow, column] = [Math.floor((index - 1) / 9), (index - 1) % 9];
+    const newRow = gridRow !== Math.floor(index / 9) ? `row ${gridRow + 1} ` : "";
+    await hear(new RegExp(`^[^,]+, ${index} из ${this.row}\\.$`), "the card played, focused");
+    await hear(new RegExp(`^${newRow}column ${column + 1}\\.$`), "its place in the grid");
+    const removed = new RegExp(`^Снята? [^.]+\\. В ряду ${cards(this.row)}\\.$`);
+    await hear(removed, `the removal by card ${index + 1}`);
+  }
+}
+
 const cards = (count) => `${count} карт${count % 10 === 1 && count !== 11 ? "а" :
   [2, 3, 4].includes(count % 10) && ![12, 13, 14].includes(count) ? "ы" : ""}`;
 
 test("Orca says the page's table, every kind of move and a move that changes nothing", async () => {
-  const deal = findDeal("winnable", kFirstSecond);
+  const deal = findDeal("losing", kFirstSecond);
   const server = await startServer(siteDir);
   // The window opens on a page of the site that is not there, and goes to
   // the game once its clock is fixed.
@@ -131,54 +183,43 @@ test("Orca says the page's table, every kind of move and a move that changes not
     // Deals, with the focus staying on the pile, and removals, with the
     // focus on the card played, one place to the left; the cards' places
     // are spoken as Orca counts them, and as their names count them.
-    let row = 3;
-    let deck = 33;
-    const clicks = deal.clicks.slice(0, 4);
-    for (const click of clicks) {
-      if (click === "D") {
-        keys("End", "Return");
-        row += 1;
-        deck -= 1;
-        const dealt = new RegExp(`^Сдана? [^.]+\\. В колоде ${cards(deck)}\\.$`);
-        await hear(dealt, `deal ${row}`);
-        continue;
-      }
-      const index = Number(click);
-      keys("Home");
-      await hear(new RegExp(`^[^,]+, 1 из ${row}\\.$`), "the first card");
-      keys(...Array(index).fill("Right"));
-      await hear(new RegExp(`^[^,]+, ${index + 1} из ${row}\\.$`), `card ${index + 1}`);
-      keys("Return");
-      row -= 1;
-      // Orca follows the focus first; the polite message comes after it.
-      await hear(new RegExp(`^[^,]+, ${index} из ${row}\\.$`), "the card played, focused");
-      await hear(new RegExp(`^column ${index}\\.$`), "its column");
-      const removed = new RegExp(`^Снята? [^.]+\\. В ряду ${cards(row)}\\.$`);
-      await hear(removed, `removal ${index}`);
-    }
+    const table = new Table();
+    const [first, rest, last] = [deal.clicks.slice(0, 4), deal.clicks.slice(4, -1),
+      deal.clicks.at(-1)];
+    for (const click of first) await table.play(click);
 
     // A move that changes nothing is said once, not again on coming back.
-    keys("End", "Home");
-    await hear(new RegExp(`^[^,]+, 1 из ${row}\\.$`), "the first card");
+    await table.goTo(1);
+    await table.goTo(0);
     keys("Return");
     await hear(/^Ход невозможен\.$/, "that no move was made");
-    keys("Right");
-    await hear(new RegExp(`^[^,]+, 2 из ${row}\\.$`), "the second card");
-    keys("Left");
-    await hear(new RegExp(`^[^,]+, 1 из ${row}\\.$`), "the first card again");
+    await table.goTo(1);
+    await table.goTo(0);
 
     // Orca's own commands are its own: "where am I" (keypad Enter) and
     // Insert + Enter, which is none of Orca's, change nothing, as "where am
-    // I" and the next deal's count show.
+    // I" and the next move's counts show.
     keys("KP_Enter");
     await hear(/^table row\.$/, "where am I: the role");
     await hear(/^column 1 of 9 row 1 of 4\.$/, "where am I: the place");
     keysHolding("Insert", "Return");
     keys("KP_Enter");
     await hear(/^column 1 of 9 row 1 of 4\.$/, "where am I, again");
-    keys("End", "Return");
-    const next = new RegExp(`^Сдана? [^.]+\\. В колоде ${cards(deck - 1)}\\.$`);
-    await hear(next, "the next deal");
+
+    // The rest of the deal, to the move that loses it: its box is read as
+    // it opens, and OK deals anew, which is said.
+    for (const click of rest) await table.play(click);
+    await table.press(last);
+    await hear(/^Пасьянс не сошёлся ! dialog К сожалению, возможных ходов нет\. Игра окончена\.$/,
+      "the box's caption and text");
+    await hear(/^OK push button\.$/, "the box's button");
+    // Tab stays in the box: the Enter after it is still OK's.
+    keys("Tab", "Return");
+    await hear(/^колода, 33 карты push button\.$/, "the new deal's pile");
+    // Nothing more is said: the last move's message went with the box.
+    // Orca's "where am I" comes after whatever it would have said.
+    keys("KP_Enter");
+    await hear(/^колода, 33 карты push button\.$/, "where am I on the new deal's pile");
   } finally {
     await browser.close();
     await server.close();

@@ -139,6 +139,13 @@ export class TableGrid {
     status.textContent = status.textContent === text ? `${text}\u00A0` : text;
   }
 
+  // Takes back what was said last, unsaid or not: a box that opens over the
+  // table says what matters now, and the old text would be read again when
+  // the box closes.
+  hush() {
+    this.#status.textContent = '';
+  }
+
   // Puts the keyboard on the focused item; false when the table has none
   // (or is gone).
   focus() {
