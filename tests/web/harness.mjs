@@ -163,7 +163,7 @@ export function sharedSite() {
 // script of the page runs. It stands still rather than running on from
 // there: a slow start would otherwise read the next second and deal another
 // game. Nothing of the page measures time with it.
-async function fixClock(page, seconds) {
+export async function fixClock(page, seconds) {
   await page.evaluateOnNewDocument((fixedMs) => {
     const RealDate = Date;
     class FixedDate extends RealDate {

@@ -15,6 +15,7 @@ import { test } from "node:test";
 import {
   findDeal,
   firstDeal,
+  fixClock,
   kTitle,
   launchWindowedBrowser,
   siteDir,
@@ -134,7 +135,7 @@ class Table {
 const cards = (count) => `${count} карт${count % 10 === 1 && count !== 11 ? "а" :
   [2, 3, 4].includes(count % 10) && ![12, 13, 14].includes(count) ? "ы" : ""}`;
 
-test("Orca says the page's table, every kind of move and a move that changes nothing", async () => {
+test("Orca says the page's table, every kind of move, a move that changes nothing and the lost game's box", async () => {
   const deal = findDeal("losing", kFirstSecond);
   const server = await startServer(siteDir);
   // The window opens on a page of the site that is not there, and goes to
@@ -142,19 +143,7 @@ test("Orca says the page's table, every kind of move and a move that changes not
   const browser = await launchWindowedBrowser(profile, `${server.url}none`);
   try {
     const [page] = await browser.pages();
-    await page.evaluateOnNewDocument((fixedMs) => {
-      const RealDate = Date;
-      class FixedDate extends RealDate {
-        constructor(...args) {
-          if (args.length === 0) super(fixedMs);
-          else super(...args);
-        }
-        static now() {
-          return fixedMs;
-        }
-      }
-      globalThis.Date = FixedDate;
-    }, deal.seconds * 1000);
+    await fixClock(page, deal.seconds);
     await page.goto(server.url, { waitUntil: "load" });
     await firstDeal(page);
     await waitForStatus(page, 3, " Новая игра.");
