@@ -4,7 +4,7 @@
 // pixels from real screenshots, and the player's real input.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { after, before } from "node:test";
@@ -103,6 +103,33 @@ export async function launchBrowser({ network = true } = {}) {
   });
 }
 
+// A browser in a window of the X display, as a player has it, whose pages
+// give their accessibility to screen readers from the start; its profile in
+// the folder `profile`, with no offer to translate a page. Its one window
+// opens `start`.
+export async function launchWindowedBrowser(profile, start) {
+  const preferences = path.join(profile, "Default", "Preferences");
+  mkdirSync(path.dirname(preferences), { recursive: true });
+  writeFileSync(preferences, JSON.stringify({ translate: { enabled: false } }));
+  return puppeteer.launch({
+    executablePath: chromium,
+    headless: false,
+    defaultViewport: null,
+    ignoreDefaultArgs: ["about:blank"],
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--no-first-run",
+      "--no-default-browser-check",
+      "--force-renderer-accessibility",
+      "--window-position=0,0",
+      "--window-size=1024,768",
+      `--user-data-dir=${profile}`,
+      start,
+    ],
+  });
+}
+
 // Serves `root` (the built site unless told; `serving` as startServer takes
 // it) and runs `body` with a fresh browser; both are closed whatever happens.
 export async function withBrowser(body, { root = siteDir, ...serving } = {}) {
@@ -136,7 +163,7 @@ export function sharedSite() {
 // script of the page runs. It stands still rather than running on from
 // there: a slow start would otherwise read the next second and deal another
 // game. Nothing of the page measures time with it.
-async function fixClock(page, seconds) {
+export async function fixClock(page, seconds) {
   await page.evaluateOnNewDocument((fixedMs) => {
     const RealDate = Date;
     class FixedDate extends RealDate {

@@ -1,7 +1,8 @@
 // The table from the keyboard and as a screen reader reads it, in the game's
 // page: Chromium's accessibility tree shows the grid of named cells over the
-// cards, the pile a button, the status bar a group and one polite status
-// region; the keys move the focus among the cells and play, Tab leaves the
+// cards in rows and cells as the table lays them out, the pile a button,
+// the status bar a status bar of its panels and one polite live region;
+// the keys move the focus among the cells and play, Tab leaves the
 // grid; the focus cue comes with Tab into the table or the first key and
 // goes with the next press of a mouse or a finger, which see the picture
 // they always saw; a deal is won, and another lost, with the keys alone.
@@ -37,6 +38,11 @@ const card = (index) => ({ role: "gridcell", name: kCardNames[index] });
 const pile = (name = kPileName) => ({ role: "button", name });
 
 const site = sharedSite();
+
+// The cells that show an item (the grid's other places are empty cells),
+// and the region that says what a move did.
+const kItemCells = '#orlena [role="gridcell"]:not(:empty)';
+const kMessages = '#orlena [aria-live="polite"]';
 
 // A screen reader's view of a subtree: roles, names and children, without
 // the text that only repeats a name and the elements that only hold it.
@@ -76,26 +82,27 @@ async function focusedItem(page) {
 
 // The index of the focused item in the grid's order, or -1 outside it.
 function focusedIndex(page) {
-  return page.$$eval('#orlena [role="gridcell"]', (cells) =>
+  return page.$$eval(kItemCells, (cells) =>
     cells.findIndex((cell) => cell.contains(document.activeElement)),
   );
 }
 
-// What the status region says now.
+// What the live region says now.
 function spoken(page) {
-  return page.$eval('#orlena [role="status"]', (region) => region.textContent);
+  return page.$eval(kMessages, (region) => region.textContent);
 }
 
 async function waitForSpoken(page, expected) {
   await page
     .waitForFunction(
-      (wanted) => document.querySelector('#orlena [role="status"]').textContent.trim() === wanted,
+      (selector, wanted) => document.querySelector(selector).textContent.trim() === wanted,
       { timeout: 30000, polling: 50 },
+      kMessages,
       expected,
     )
     .catch(async (error) => {
       const said = JSON.stringify(await spoken(page));
-      throw new Error(`the status region said ${said}, not "${expected}" (${error.message})`);
+      throw new Error(`the live region said ${said}, not "${expected}" (${error.message})`);
     });
 }
 
@@ -114,32 +121,46 @@ async function shiftTab(page) {
 
 test("a screen reader finds the grid of named cells over the items, the status bar and region", async () => {
   const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
+  // Four rows of nine places, as the table lays them out: the cards from
+  // the first place, the pile in the last; a screen reader that counts rows
+  // and cells finds each where it is seen.
+  const empty = (count) => Array(count).fill({ role: "gridcell", name: "" });
   assert.deepEqual(readable(await accessibleTree(page, '[role="grid"]')), {
     role: "grid",
     name: "Ряд карт",
     children: [
-      { role: "row", name: kCardNames.join(" "), children: [card(0), card(1), card(2)] },
+      {
+        role: "row",
+        name: kCardNames.join(" "),
+        children: [card(0), card(1), card(2), ...empty(6)],
+      },
+      { role: "row", name: "", children: empty(9) },
+      { role: "row", name: "", children: empty(9) },
       {
         role: "row",
         name: kPileName,
-        children: [{ role: "gridcell", name: kPileName, children: [pile()] }],
+        children: [...empty(8), { role: "gridcell", name: kPileName, children: [pile()] }],
       },
     ],
   });
   const roles = (node) => [node.role, ...(node.children ?? []).flatMap(roles)];
   const window = await accessibleTree(page, "#orlena");
   assert.ok(!roles(window).includes("Canvas"), "the grid stands for the canvas");
-  const bar = await accessibleTree(page, '[role="group"]');
-  assert.equal(bar.name, "Строка состояния");
+  const bar = await accessibleTree(page, ".status-bar");
+  assert.deepEqual(
+    [bar.role, bar.name, bar.live ?? "off"],
+    ["status", "Строка состояния", "off"],
+  );
   assert.deepEqual(textsOf(bar), [
     "Карт в колоде: 33",
     "Карт на столе: 3",
     "Удачных цепочек: 0",
     "Новая игра.",
   ]);
-  const region = await accessibleTree(page, '#orlena [role="status"]');
-  assert.deepEqual([region.role, region.live, textsOf(region)], ["status", "polite", []]);
-  const regionSize = await page.$eval('#orlena [role="status"]', (element) => {
+  // The messages' region is no status bar: it has no role.
+  const region = await accessibleTree(page, kMessages);
+  assert.deepEqual([region.role, region.live, textsOf(region)], ["generic", "polite", []]);
+  const regionSize = await page.$eval(kMessages, (element) => {
     const { width, height } = element.getBoundingClientRect();
     return width * height;
   });
@@ -148,7 +169,7 @@ test("a screen reader finds the grid of named cells over the items, the status b
   // Each cell lies exactly over its item, and the canvas under it takes
   // every pointer event.
   const box = await tableBox(page);
-  const cells = await page.$$eval('#orlena [role="gridcell"]', (found) =>
+  const cells = await page.$$eval(kItemCells, (found) =>
     found.map((cell) => {
       const { x, y, width, height } = cell.getBoundingClientRect();
       const hit = document.elementFromPoint(x + width / 2, y + height / 2).tagName;
@@ -192,6 +213,18 @@ test("the keys move the focus among the cells and play, and the status region sa
     await page.keyboard.press(key);
     assert.deepEqual(await focusedItem(page), focused, `after ${key}`);
   }
+  // The keypad's keys and keys pressed with a screen reader's modifier held
+  // are the screen reader's: on the pile, none of them deals.
+  for (const [held, key] of [
+    [null, "NumpadEnter"],
+    ["Insert", "Enter"],
+    ["CapsLock", "Space"],
+  ]) {
+    if (held) await page.keyboard.down(held);
+    await page.keyboard.press(key);
+    if (held) await page.keyboard.up(held);
+    assert.deepEqual(await focusedItem(page), pile(), `after ${held ?? ""} ${key}`);
+  }
   assert.equal(await spoken(page), "", "moving the focus says nothing");
 
   // Space on the pile deals, and the pile keeps the focus.
@@ -211,8 +244,8 @@ test("the keys move the focus among the cells and play, and the status region sa
   assert.equal((await spoken(page)).trim(), "Ход невозможен.");
 
   // A screen reader may focus a cell itself, and press one.
-  await page.$$eval('#orlena [role="gridcell"]', (cells) => cells[2].focus());
-  const stop = () => page.$$eval('#orlena [role="gridcell"]', (cells) => cells[2].tabIndex);
+  await page.$$eval(kItemCells, (cells) => cells[2].focus());
+  const stop = () => page.$$eval(kItemCells, (cells) => cells[2].tabIndex);
   await waitUntil(page, async () => (await stop()) === 0, "the tab stop on the cell focused");
   await page.keyboard.press("ArrowRight");
   assert.deepEqual(await focusedItem(page), { role: "gridcell", name: "туз бубён, 4 из 4" });
@@ -295,9 +328,12 @@ for (const { how, touch } of [
 // player who sees the grid: to the grid row first, then along it.
 async function focusByKeys(page, target) {
   for (let step = 0; step < 40; ++step) {
-    const { now, rows } = await page.$$eval('#orlena [role="gridcell"]', (cells) => ({
+    const { now, rows } = await page.$$eval(kItemCells, (cells) => ({
       now: cells.findIndex((cell) => cell.contains(document.activeElement)),
-      rows: cells.map((cell) => Number(cell.parentElement.getAttribute("aria-rowindex"))),
+      rows: cells.map((cell) => {
+        const row = cell.parentElement;
+        return [...row.parentElement.children].indexOf(row);
+      }),
     }));
     if (now === target) return;
     let key = target < now ? "ArrowLeft" : "ArrowRight";
@@ -313,7 +349,7 @@ async function focusByKeys(page, target) {
 // the pile, then Enter.
 async function playByKeys(page, clicks) {
   for (const click of clicks) {
-    const last = (await page.$$('#orlena [role="gridcell"]')).length - 1;
+    const last = (await page.$$(kItemCells)).length - 1;
     await focusByKeys(page, click === "D" ? last : Number(click));
     await page.keyboard.press("Enter");
   }
@@ -353,7 +389,7 @@ test("a winnable deal is won with the keys alone: label, fade and fireworks", as
   assert.equal(await page.evaluate(() => window.labelShown), true, "the victory label");
   await waitForSpoken(page, "Победа! Пасьянс сошёлся.");
   await waitForStatus(page, 3, " П о б е д а !!!");
-  const panels = textsOf(await accessibleTree(page, '[role="group"]'));
+  const panels = textsOf(await accessibleTree(page, ".status-bar"));
   assert.equal(panels.at(-1), "Победа !!!", "the spaced-out word read as the word");
   await waitUntil(page, async () => sparkColours(await tablePicture(page)) >= 3, "the fireworks");
   const greens = await page.evaluate(() => window.greens);

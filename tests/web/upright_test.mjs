@@ -76,20 +76,26 @@ test("screen readers find the upright grid, and a turn of the phone keeps the ga
   await withBrowser(async (browser, url) => {
     const page = await openUpright(browser, url, won.seconds);
     const grid = () =>
-      page.$eval('[role="grid"]', (shown) => [
-        shown.getAttribute("aria-rowcount"),
-        shown.getAttribute("aria-colcount"),
-      ]);
-    // Three cards in grid row 0, the pile at the grid's last place.
-    assert.deepEqual(await grid(), ["6", "6"]);
+      page.$eval('[role="grid"]', (shown) => {
+        const rows = [...shown.querySelectorAll('[role="row"]')];
+        const cells = rows.map((row) => row.querySelectorAll('[role="gridcell"]').length);
+        return [rows.length, ...new Set(cells)];
+      });
+    // Rows and cells for the grid's places: three cards in grid row 0, the
+    // pile at the grid's last place, six rows of six.
+    assert.deepEqual(await grid(), [6, 6]);
     for (const click of won.clicks.slice(0, 8)) await playUprightTap(page, click);
     const before = await statusTexts(page);
     const turned = { ...kPhone, width: kPhone.height, height: kPhone.width };
     await page.setViewport({ ...turned, hasTouch: true, isMobile: true, isLandscape: true });
-    await waitUntil(page, async () => (await grid())[1] === "9", "the landscape grid after the turn");
+    await waitUntil(page, async () => (await grid())[1] === 9, "the landscape grid after the turn");
     assert.deepEqual(await statusTexts(page), before, "the game after the turn");
     await page.setViewport({ ...kPhone, hasTouch: true, isMobile: true });
-    await waitUntil(page, async () => (await grid())[1] === "6", "the upright grid after the turn back");
+    await waitUntil(
+      page,
+      async () => (await grid())[1] === 6,
+      "the upright grid after the turn back",
+    );
     for (const click of won.clicks.slice(8)) await playUprightTap(page, click);
     await waitForStatus(page, 3, " П о б е д а !!!");
     expectNoErrors(page);

@@ -1,6 +1,6 @@
 // The program's modal boxes, shown one after the other: a `dialog` named by
 // its caption (an `alertdialog` for an error), its text and one OK button,
-// which Enter and Escape press too. A box asked for while another is open
+// which Enter and Escape press too, and which Tab never leaves. A box asked for while another is open
 // waits for it to close.
 //
 // Each box's promise is fulfilled when it closes, and also when it cannot
@@ -85,6 +85,12 @@ export class BoxQueue {
         if (event.key === 'Enter' || event.key === 'Escape') {
           event.preventDefault();
           close();
+        } else if (event.key === 'Tab') {
+          // The box is modal: the keyboard stays on its one button, where a
+          // modal dialog of the browser's would let Tab out to the
+          // browser's own controls.
+          event.preventDefault();
+          ok.focus();
         }
       });
       try {

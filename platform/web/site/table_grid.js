@@ -8,10 +8,20 @@
 // every pointer event through to the canvas: a mouse player sees and does
 // exactly what the canvas alone gives.
 //
+// The grid's rows and cells are its places, as the table draws them: every
+// grid row a row, every place of it a cell, an empty place an empty cell, so
+// that a screen reader that counts rows and cells finds each item where the
+// canvas shows it. The places stay the same elements across a move: an item
+// that moves shows in another place, the names change in place, and the
+// focused element is never taken out of the page under a screen reader.
+//
 // The program states the items, the focused one and what to say, which one
-// polite status region, there from the start, says. The grid hands on
+// polite live region, there from the start, says. It has no role: a
+// `status` is a status bar to screen readers, and the window's status bar
+// is the panels. The grid hands on
 // `events`: key(key) for the table's keys, numbered as the program's TKey
-// (platform/key.h) and pressed without Shift, Ctrl, Alt or Meta;
+// (platform/key.h) and pressed without Shift, Ctrl, Alt or Meta in the
+// keyboard's main block (screenReaderKey below);
 // keyboardFocus() when the keyboard comes into the grid from elsewhere after
 // a key (Tab; Enter on a box's OK), not after a press of a pointer; and, from
 // assistive technology, focusRequested(index) when it focuses a cell and
@@ -21,18 +31,38 @@ import {element} from './page_elements.js';
 
 const kKeys = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', 'Enter', ' '];
 
+// Keys a screen reader takes for itself are none of the table's: the keypad's
+// (Orca's commands, NVDA's) and any key pressed while a screen reader's
+// modifier, Insert or Caps Lock, is held down. `held` is the set of those
+// modifiers down now.
+export function screenReaderKey(event, held) {
+  return event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD || held.size > 0;
+}
+const kScreenReaderModifiers = ['Insert', 'CapsLock'];
+
 export class TableGrid {
   #grid;
   #status;
-  // The items' cells in order, each {id, cell, target, name}: `target` takes
-  // the focus (the pile's button, a card's cell).
+  // The grid's places, row by row: rows[r] is {row, cells}, each cell
+  // {cell, button, name}; `button` is there while the pile is shown there.
+  #rows = [];
+  // The items in order, each {place, target}: `target` takes the focus (the
+  // pile's button, a card's cell).
   #items = [];
-  #rows = new Map();
   #focused = -1;
   // Whether the page's last input was a key rather than a pointer.
   #byKeyboard = false;
+  // The screen reader's modifiers held down now.
+  #held = new Set();
   #onInput = (event) => {
     this.#byKeyboard = event.type === 'keydown';
+    if (kScreenReaderModifiers.includes(event.key)) this.#held.add(event.key);
+  };
+  #onKeyUp = (event) => {
+    this.#held.delete(event.key);
+  };
+  #onBlur = () => {
+    this.#held.clear();
   };
 
   // Lays the grid over `canvas`, in the order of the page after it.
@@ -40,14 +70,18 @@ export class TableGrid {
     const grid = this.#grid = element('div', 'table-grid');
     grid.setAttribute('role', 'grid');
     this.#status = element('div', 'visually-hidden');
-    this.#status.setAttribute('role', 'status');
+    this.#status.setAttribute('aria-live', 'polite');
+    this.#status.setAttribute('aria-atomic', 'true');
     canvas.after(grid, this.#status);
     for (const type of ['keydown', 'pointerdown']) {
       document.addEventListener(type, this.#onInput, {capture: true});
     }
+    document.addEventListener('keyup', this.#onKeyUp, {capture: true});
+    window.addEventListener('blur', this.#onBlur);
     grid.addEventListener('keydown', (event) => {
       const key = kKeys.indexOf(event.key);
       if (key < 0 || event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
+      if (screenReaderKey(event, this.#held)) return;
       event.preventDefault();
       events.key(key);
     });
@@ -65,27 +99,29 @@ export class TableGrid {
   }
 
   // The table's name and its items ({id, button, left, top, right, bottom,
-  // row, column, name}), item `focused` focused. An item that keeps its id
-  // keeps its cell, and the keyboard stays in the grid.
+  // row, column, name}), item `focused` focused; the grid has as many rows
+  // and columns as the items' places reach (the pile lies bottom right).
   setItems(name, items, focused) {
     const hadFocus = this.#hasFocus();
     this.#grid.setAttribute('aria-label', name);
-    const kept = new Map(this.#items.map((shown) => [shown.id, shown]));
-    this.#items = items.map((item) => {
-      const shown = kept.get(item.id) ?? this.#newItem(item);
-      kept.delete(item.id);
-      this.#show(shown, item);
-      return shown;
-    });
-    for (const gone of kept.values()) gone.cell.remove();
-    this.#arrange(items);
+    const last = (key) => Math.max(0, ...items.map((item) => item[key] + 1));
+    this.#shape(last('row'), last('column'));
+    const taken = new Set(items.map((item) => this.#place(item)));
+    this.#items = items.map((item) => this.#show(item));
+    for (const place of this.#places()) {
+      if (!taken.has(place)) this.#clear(place);
+    }
     this.#focus(focused, hadFocus);
   }
 
   // Item `index` with a new name or place.
   setItem(index, item) {
-    const shown = this.#items[index];
-    if (shown) this.#show(shown, item);
+    if (!this.#items[index]) return;
+    const before = this.#items[index].place;
+    this.#items[index] = this.#show(item);
+    const vacated = !this.#items.some((shown) => shown.place === before);
+    if (vacated) this.#clear(before);
+    this.#focus(this.#focused, this.#hasFocus());
   }
 
   setFocused(index) {
@@ -96,6 +132,13 @@ export class TableGrid {
   announce(text) {
     const status = this.#status;
     status.textContent = status.textContent === text ? `${text}\u00A0` : text;
+  }
+
+  // Takes back what was said last, unsaid or not: a box that opens over the
+  // table says what matters now, and the old text would be read again when
+  // the box closes.
+  hush() {
+    this.#status.textContent = '';
   }
 
   // Puts the keyboard on the focused item; false when the table has none
@@ -111,6 +154,8 @@ export class TableGrid {
     for (const type of ['keydown', 'pointerdown']) {
       document.removeEventListener(type, this.#onInput, {capture: true});
     }
+    document.removeEventListener('keyup', this.#onKeyUp, {capture: true});
+    window.removeEventListener('blur', this.#onBlur);
     this.#grid.remove();
     this.#status.remove();
   }
@@ -120,70 +165,82 @@ export class TableGrid {
   }
 
   #indexOf(target) {
-    return this.#items.findIndex((shown) => shown.cell.contains(target));
+    return this.#items.findIndex((shown) => shown.place.cell.contains(target));
   }
 
-  #newItem(item) {
-    const cell = element('div', 'cell');
-    cell.setAttribute('role', 'gridcell');
-    let target = cell;
-    if (item.button) {
-      target = element('div', 'button', cell);
-      target.setAttribute('role', 'button');
+  * #places() {
+    for (const {cells} of this.#rows) yield* cells;
+  }
+
+  #place(item) {
+    return this.#rows[item.row].cells[item.column];
+  }
+
+  // `rows` rows of `columns` places; places are added and taken at the
+  // ends only, so every other one stays the element it was.
+  #shape(rows, columns) {
+    while (this.#rows.length > rows) this.#rows.pop().row.remove();
+    for (const shown of this.#rows) {
+      while (shown.cells.length > columns) shown.cells.pop().cell.remove();
     }
-    target.tabIndex = -1;
-    return {id: item.id, cell, target, name: element('span', 'visually-hidden', target)};
+    while (this.#rows.length < rows) {
+      const row = element('div', '', this.#grid);
+      row.setAttribute('role', 'row');
+      this.#rows.push({row, cells: []});
+    }
+    for (const shown of this.#rows) {
+      while (shown.cells.length < columns) {
+        const cell = element('div', 'cell', shown.row);
+        cell.setAttribute('role', 'gridcell');
+        shown.cells.push({cell, button: null, name: null});
+      }
+    }
   }
 
-  #show({cell, name}, item) {
-    if (name.textContent !== item.name) name.textContent = item.name;
-    Object.assign(cell.style, {
+  // Shows `item` in its place: over the item, named by it, a button in the
+  // cell for the pile.
+  #show(item) {
+    const place = this.#place(item);
+    if (item.button && !place.button) {
+      place.button = element('div', 'button', place.cell);
+      place.button.setAttribute('role', 'button');
+      place.name?.remove();
+      place.name = null;
+    } else if (!item.button && place.button) {
+      place.button.remove();
+      place.button = null;
+      place.name = null;
+    }
+    const target = place.button ?? place.cell;
+    if (!place.name) place.name = element('span', 'visually-hidden', target);
+    if (place.name.textContent !== item.name) place.name.textContent = item.name;
+    Object.assign(place.cell.style, {
       left: `${item.left}px`,
       top: `${item.top}px`,
       width: `${item.right - item.left}px`,
       height: `${item.bottom - item.top}px`,
     });
-    cell.setAttribute('aria-colindex', item.column + 1);
+    return {place, target};
   }
 
-  // The cells in their grid rows, the rows in order; a cell is moved only
-  // where it is out of place, which takes the focus from it.
-  #arrange(items) {
-    const rows = new Map();
-    items.forEach((item, index) => {
-      if (!rows.has(item.row)) rows.set(item.row, []);
-      rows.get(item.row).push(this.#items[index].cell);
-    });
-    const order = [...rows.keys()].sort((a, b) => a - b);
-    order.forEach((number, place) => {
-      let row = this.#rows.get(number);
-      if (!row) {
-        row = element('div', '');
-        row.setAttribute('role', 'row');
-        row.setAttribute('aria-rowindex', number + 1);
-        this.#rows.set(number, row);
-      }
-      const there = this.#grid.children[place] ?? null;
-      if (there !== row) this.#grid.insertBefore(row, there);
-      rows.get(number).forEach((cell, at) => {
-        const there = row.children[at] ?? null;
-        if (there !== cell) row.insertBefore(cell, there);
-      });
-    });
-    for (const [number, row] of this.#rows) {
-      if (rows.has(number)) continue;
-      row.remove();
-      this.#rows.delete(number);
-    }
-    const last = (key) => Math.max(0, ...items.map((item) => item[key] + 1));
-    this.#grid.setAttribute('aria-rowcount', last('row'));
-    this.#grid.setAttribute('aria-colcount', last('column'));
+  // A place that shows no item: an empty cell, with no size.
+  #clear(place) {
+    if (place.button) place.button.remove();
+    else place.name?.remove();
+    place.button = place.name = null;
+    place.cell.removeAttribute('tabindex');
+    Object.assign(place.cell.style, {width: '0px', height: '0px'});
   }
 
   // Item `index` becomes the grid's stop in the tab order, and takes the
   // keyboard if the grid had it.
   #focus(index, keyboard) {
     this.#focused = index;
+    for (const place of this.#places()) {
+      for (const focusable of [place.cell, place.button]) {
+        if (focusable) focusable.removeAttribute('tabindex');
+      }
+    }
     this.#items.forEach((shown, at) => {
       shown.target.tabIndex = at === index ? 0 : -1;
     });

@@ -1,0 +1,216 @@
+// The game's page played by keys alone, as a blind player plays it, with
+// Debian's Orca listening: orca_page_test.sh has started a desktop session
+// where Orca listens, and this opens the page in a Chromium window there
+// (not headless: Orca reads the browser's accessibility over AT-SPI), with
+// the calendar clock stopped at a second the deal finder chose. The keys go
+// through the X server, as a player's do, so that Orca takes its own; what
+// Orca says is read from its debug log, each utterance once, in order.
+// Every wait is for a line of that log, with a deadline that only guards
+// against a hang.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { test } from "node:test";
+
+import {
+  findDeal,
+  firstDeal,
+  fixClock,
+  kTitle,
+  launchWindowedBrowser,
+  siteDir,
+  waitForStatus,
+} from "./harness.mjs";
+import { startServer } from "./static_server.mjs";
+
+const kDeadlineMs = 30000;
+const kFirstSecond = 1765800000;
+const orcaLog = process.env.ORLENA_ORCA_LOG;
+const profile = process.env.ORLENA_BROWSER_PROFILE;
+// What the table says after a move, and nothing else does: an utterance of
+// this kind that the test does not wait for fails it.
+const kAnnouncement = /Снята? |Сдана? |Победа!|Ход невозможен/;
+
+// Everything Orca has said so far, one utterance an item (the line may end
+// in the voice Orca chose).
+function said() {
+  const text = readFileSync(orcaLog, "utf8");
+  return [...text.matchAll(/SPEECH OUTPUT: '(.*)'( *\{.*\})?$/gm)].map((match) => match[1]);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+let heard = 0;
+
+// Waits until Orca says something matching `pattern` among what the test has
+// not heard yet; fails at once if Orca announces a move meanwhile.
+async function hear(pattern, what) {
+  const deadline = Date.now() + kDeadlineMs;
+  for (;;) {
+    const utterances = said();
+    while (heard < utterances.length) {
+      const text = utterances[heard++];
+      if (pattern.test(text)) return text;
+      assert.doesNotMatch(text, kAnnouncement, `Orca said ${JSON.stringify(text)}, not ${what}`);
+    }
+    if (Date.now() > deadline) {
+      assert.fail(`Orca did not say ${what} (${pattern}) within ${kDeadlineMs} ms; last:\n  ` +
+        utterances.slice(-20).join("\n  "));
+    }
+    await sleep(50);
+  }
+}
+
+// Waits until Orca's debug log, after its first `from` characters, has a
+// line matching `pattern`.
+async function logged(pattern, what, from = 0) {
+  const deadline = Date.now() + kDeadlineMs;
+  while (!pattern.test(readFileSync(orcaLog, "utf8").slice(from))) {
+    if (Date.now() > deadline) {
+      assert.fail(`Orca's log did not show ${what} within ${kDeadlineMs} ms`);
+    }
+    await sleep(50);
+  }
+}
+
+// Keys through the X server; `held` is held down around them.
+function keys(...names) {
+  execFileSync("xdotool", ["key", ...names]);
+}
+function keysHolding(held, ...names) {
+  execFileSync("xdotool", ["keydown", held, "key", ...names, "keyup", held]);
+}
+
+// The table as the test has played it, and the keys that play it.
+class Table {
+  row = 3;
+  deck = 33;
+  // The item the keyboard is on: a card's index, or row for the pile.
+  focused = 3;
+
+  // Puts the keyboard on card `index` (Home, Down to its grid row, Right),
+  // and waits for Orca to name it with its place.
+  async goTo(index) {
+    if (index === this.focused) return;
+    keys("Home", ...Array(Math.floor(index / 9)).fill("Down"), ...Array(index % 9).fill("Right"));
+    this.focused = index;
+    await hear(new RegExp(`^[^,]+, ${index + 1} из ${this.row}\\.$`), `card ${index + 1}`);
+  }
+
+  // Presses the pile ("D") or card `click`.
+  async press(click) {
+    if (click === "D") {
+      if (this.focused !== this.row) keys("End");
+    } else {
+      await this.goTo(Number(click));
+    }
+    keys("Return");
+  }
+
+  async play(click) {
+    await this.press(click);
+    if (click === "D") {
+      this.row += 1;
+      this.deck -= 1;
+      // The pile keeps the focus; the last card takes it when the deck runs
+      // out.
+      this.focused = this.deck > 0 ? this.row : this.row - 1;
+      const dealt = this.deck > 0 ? `В колоде ${cards(this.deck)}` : "Колода пуста";
+      await hear(new RegExp(`^Сдана? [^.]+\\. ${dealt}\\.$`), `deal ${this.row}`);
+      return;
+    }
+    const index = Number(click);
+    this.row -= 1;
+    this.focused = index - 1;
+    // Orca follows the focus first, with the card's new place in the grid
+    // (its row only when that changed); the polite message comes after it.
+    const [gridRow, column] = [Math.floor((index - 1) / 9), (index - 1) % 9];
+    const newRow = gridRow !== Math.floor(index / 9) ? `row ${gridRow + 1} ` : "";
+    await hear(new RegExp(`^[^,]+, ${index} из ${this.row}\\.$`), "the card played, focused");
+    await hear(new RegExp(`^${newRow}column ${column + 1}\\.$`), "its place in the grid");
+    const removed = new RegExp(`^Снята? [^.]+\\. В ряду ${cards(this.row)}\\.$`);
+    await hear(removed, `the removal by card ${index + 1}`);
+  }
+}
+
+const cards = (count) => `${count} карт${count % 10 === 1 && count !== 11 ? "а" :
+  [2, 3, 4].includes(count % 10) && ![12, 13, 14].includes(count) ? "ы" : ""}`;
+
+test("Orca says the page's table, every kind of move, a move that changes nothing and the lost game's box", async () => {
+  const deal = findDeal("losing", kFirstSecond);
+  const server = await startServer(siteDir);
+  // The window opens on a page of the site that is not there, and goes to
+  // the game once its clock is fixed.
+  const browser = await launchWindowedBrowser(profile, `${server.url}none`);
+  try {
+    const [page] = await browser.pages();
+    await fixClock(page, deal.seconds);
+    await page.goto(server.url, { waitUntil: "load" });
+    await firstDeal(page);
+    await waitForStatus(page, 3, " Новая игра.");
+    await hear(new RegExp(`^Finished loading ${kTitle}\\.$`), "the page loaded");
+    // Once the page has loaded, Orca reads it from the top (its "say all"),
+    // and where that reading ends or is stopped, Orca puts its caret, and
+    // with it the keyboard: a Tab before that would be undone. Control stops
+    // the reading, as a player stops it.
+    await logged(/WEB SAY ALL: /, "its reading of the page");
+    const beforeControl = readFileSync(orcaLog, "utf8").length;
+    keys("ctrl");
+    await logged(/object:text-caret-moved for \[heading \| /, "its caret on the page's heading",
+      beforeControl);
+
+    // Tab, Tab: the menu bar, then the table, on the pile, bottom right of
+    // a grid of four rows of nine.
+    keys("Tab");
+    await hear(/^Игра collapsed\.$/, "the menu bar's first menu");
+    keys("Tab");
+    await hear(/^Ряд карт\.$/, "the table's name");
+    await hear(/^table with 4 rows 9 columns$/, "the table's size");
+    await hear(/^row 4\.$/, "the pile's row");
+    await hear(/^column 9$/, "the pile's column");
+    await hear(/^колода, 33 карты push button\.$/, "the pile");
+
+    // Deals, with the focus staying on the pile, and removals, with the
+    // focus on the card played, one place to the left; the cards' places
+    // are spoken as Orca counts them, and as their names count them.
+    const table = new Table();
+    const [first, rest, last] = [deal.clicks.slice(0, 4), deal.clicks.slice(4, -1),
+      deal.clicks.at(-1)];
+    for (const click of first) await table.play(click);
+
+    // A move that changes nothing is said once, not again on coming back.
+    await table.goTo(1);
+    await table.goTo(0);
+    keys("Return");
+    await hear(/^Ход невозможен\.$/, "that no move was made");
+    await table.goTo(1);
+    await table.goTo(0);
+
+    // Orca's own commands are its own: "where am I" (keypad Enter) and
+    // Insert + Enter, which is none of Orca's, change nothing, as "where am
+    // I" and the next move's counts show.
+    keys("KP_Enter");
+    await hear(/^table row\.$/, "where am I: the role");
+    await hear(/^column 1 of 9 row 1 of 4\.$/, "where am I: the place");
+    keysHolding("Insert", "Return");
+    keys("KP_Enter");
+    await hear(/^column 1 of 9 row 1 of 4\.$/, "where am I, again");
+
+    // The rest of the deal, to the move that loses it: its box is read as
+    // it opens, and OK deals anew, which is said.
+    for (const click of rest) await table.play(click);
+    await table.press(last);
+    await hear(/^Пасьянс не сошёлся ! dialog К сожалению, возможных ходов нет\. Игра окончена\.$/,
+      "the box's caption and text");
+    await hear(/^OK push button\.$/, "the box's button");
+    // Tab stays in the box: the Enter after it is still OK's.
+    keys("Tab", "Return");
+    await hear(/^колода, 33 карты push button\.$/, "the new deal's pile");
+    // Nothing more is said: the last move's message went with the box.
+    // Orca's "where am I" comes after whatever it would have said.
+    keys("KP_Enter");
+    await hear(/^колода, 33 карты push button\.$/, "where am I on the new deal's pile");
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
