@@ -196,19 +196,9 @@ var LibraryOrlenaPage = {
 
   // ---- Controls on the client area ----
 
-  // The panels are what screen readers find as the window's status bar
-  // (role status), which they read on their command only: what a move
-  // changes the table announces.
   orlena_status_bar_create: function(bar, form, height) {
     var pageWindow = OrlenaPage.window(form);
-    if (!pageWindow) return;
-    OrlenaPage.bars[bar] = pageWindow.addStatusBar(height);
-    var bars = pageWindow.client.querySelectorAll('.status-bar');
-    var shown = bars[bars.length - 1];
-    if (shown) {
-      shown.setAttribute('role', 'status');
-      shown.setAttribute('aria-live', 'off');
-    }
+    if (pageWindow) OrlenaPage.bars[bar] = pageWindow.addStatusBar(height);
   },
 
   orlena_status_panel_update: function(bar, panel, left, width, text, spoken) {

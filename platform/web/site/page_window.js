@@ -230,8 +230,12 @@ export class PageWindow {
   // group of panels that screen readers read in order, as a desktop's
   // status bar (what changes is announced by the table).
   addStatusBar(height) {
+    // The panels are what screen readers find as the window's status bar,
+    // which they read on their command only: what a move changes the table
+    // announces.
     const bar = element('div', 'status-bar', this.#client);
-    bar.setAttribute('role', 'group');
+    bar.setAttribute('role', 'status');
+    bar.setAttribute('aria-live', 'off');
     bar.setAttribute('aria-label', 'Строка состояния');
     bar.style.height = `${height}px`;
     this.#statusBar = {element: bar, height};
