@@ -94,7 +94,7 @@ private:
     void PaintWhole();
     void OnMouseDown(TMouseButton button, LPARAM position);
     void OnMouseUp(TMouseButton button, LPARAM position, WPARAM buttonsDown);
-    bool OnKeyDown(WPARAM virtualKey);
+    bool OnKeyDown(WPARAM virtualKey, LPARAM flags);
     void RunTasks();
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnGetMinMaxInfo(MINMAXINFO& limits) const;

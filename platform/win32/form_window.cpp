@@ -31,24 +31,34 @@ constexpr UINT kFirstPaintMessage = WM_APP + 2;
 constexpr UINT kRunSoonMessage = WM_APP + 3;
 
 // The key of TKey that a virtual key is when pressed without Ctrl or Shift
-// (Alt makes a system key, which never comes here).
-std::optional<TKey> ToKey(WPARAM virtualKey) {
+// (Alt makes a system key, which never comes here), in the keyboard's main
+// block. Keys a screen reader takes for itself are none of these: the
+// keypad's (the commands of NVDA's and Narrator's desktop layouts), told
+// apart by the extended-key bit of the key's flags (which the main block's
+// arrows, Home and End carry and its Enter does not), and any key pressed
+// while Insert or Caps Lock, a screen reader's modifier, is held down.
+std::optional<TKey> ToKey(WPARAM virtualKey, LPARAM flags) {
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0) return std::nullopt;
+    if (GetKeyState(VK_INSERT) < 0 || GetKeyState(VK_CAPITAL) < 0) return std::nullopt;
+    const bool extended = (HIWORD(flags) & KF_EXTENDED) != 0;
+    const auto mainBlock = [extended](TKey key) {
+        return extended ? std::optional<TKey>(key) : std::nullopt;
+    };
     switch (virtualKey) {
         case VK_LEFT:
-            return TKey::Left;
+            return mainBlock(TKey::Left);
         case VK_RIGHT:
-            return TKey::Right;
+            return mainBlock(TKey::Right);
         case VK_UP:
-            return TKey::Up;
+            return mainBlock(TKey::Up);
         case VK_DOWN:
-            return TKey::Down;
+            return mainBlock(TKey::Down);
         case VK_HOME:
-            return TKey::Home;
+            return mainBlock(TKey::Home);
         case VK_END:
-            return TKey::End;
+            return mainBlock(TKey::End);
         case VK_RETURN:
-            return TKey::Enter;
+            return extended ? std::nullopt : std::optional<TKey>(TKey::Enter);
         case VK_SPACE:
             return TKey::Space;
         default:
@@ -296,10 +306,10 @@ void TForm::Native::SetFocusCuesShown(bool shown) {
                  MAKEWPARAM(shown ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
 }
 
-bool TForm::Native::OnKeyDown(WPARAM virtualKey) {
+bool TForm::Native::OnKeyDown(WPARAM virtualKey, LPARAM flags) {
     const std::optional<TShortCut> shortCut = ToShortCut(virtualKey);
     if (shortCut && menuCommands_ != nullptr) return menuCommands_->ChooseByShortCut(*shortCut);
-    const std::optional<TKey> key = ToKey(virtualKey);
+    const std::optional<TKey> key = ToKey(virtualKey, flags);
     if (!key || !form_.OnKeyDown) return false;
     RunHandler([&] { form_.OnKeyDown(*key); });
     return true;
@@ -371,7 +381,7 @@ LRESULT TForm::Native::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             OnMouseDown(TMouseButton::mbMiddle, lParam);
             return 0;
         case WM_KEYDOWN:
-            if (OnKeyDown(wParam)) return 0;
+            if (OnKeyDown(wParam, lParam)) return 0;
             break;
         case WM_SETFOCUS:
             if (accessibleTable_ != nullptr) accessibleTable_->FocusMoved();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "form_fixture.h"
 #include "platform/application.h"
 #include "platform/menu.h"
@@ -73,6 +76,55 @@ TEST_F(FormTest, ASystemPaintRendersAfreshAndShowsTheWholeClientArea) {
     EXPECT_EQ(paints, before + 1);
     EXPECT_EQ(ScreenPixel(form, 150, 50), kTable);
     EXPECT_EQ(ScreenPixel(form, 15, 15), kMark);
+}
+
+// The table's keys are those of the keyboard's main block: the keypad's
+// (with Num Lock off its arrows, Home, End, and its Enter) and any key
+// pressed while Insert, a screen reader's modifier, is held belong to the
+// screen reader.
+TEST_F(FormTest, OnlyTheMainBlocksKeysPressedAloneReachTheProgram) {
+    std::vector<TKey> received;
+    form.OnKeyDown = [&](TKey key) { received.push_back(key); };
+    ASSERT_TRUE(ShowAndWait(form));
+    const HWND window = WindowOf(form);
+    SetForegroundWindow(window);
+    SetFocus(window);
+    const struct {
+        WORD key;
+        bool extended;
+        bool insertHeld;
+        std::optional<TKey> expected;
+    } cases[] = {
+        {VK_LEFT, true, false, TKey::Left},     {VK_DOWN, true, false, TKey::Down},
+        {VK_HOME, true, false, TKey::Home},     {VK_END, true, false, TKey::End},
+        {VK_RETURN, false, false, TKey::Enter}, {VK_SPACE, false, false, TKey::Space},
+        {VK_LEFT, false, false, std::nullopt},  {VK_UP, false, false, std::nullopt},
+        {VK_HOME, false, false, std::nullopt},  {VK_RETURN, true, false, std::nullopt},
+        {VK_RETURN, false, true, std::nullopt}, {VK_RIGHT, true, true, std::nullopt},
+    };
+    const auto input = [](WORD key, bool extended, bool up) {
+        INPUT made{};
+        made.type = INPUT_KEYBOARD;
+        made.ki.wVk = key;
+        made.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        made.ki.dwFlags = (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
+        return made;
+    };
+    for (const auto& c : cases) {
+        received.clear();
+        std::vector<INPUT> inputs;
+        if (c.insertHeld) inputs.push_back(input(VK_INSERT, true, false));
+        inputs.push_back(input(c.key, c.extended, false));
+        inputs.push_back(input(c.key, c.extended, true));
+        if (c.insertHeld) inputs.push_back(input(VK_INSERT, true, true));
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        ProcessEventsUntil([] { return GetQueueStatus(QS_KEY) == 0; });
+        SettleEvents();
+        const std::vector<TKey> expected =
+            c.expected ? std::vector<TKey>{*c.expected} : std::vector<TKey>{};
+        EXPECT_EQ(received, expected) << "virtual key " << c.key << (c.extended ? ", extended" : "")
+                                      << (c.insertHeld ? ", with Insert held" : "");
+    }
 }
 
 }  // namespace

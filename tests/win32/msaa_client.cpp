@@ -171,9 +171,13 @@ BOOL CALLBACK CheckWindow(HWND window, LPARAM context) {
     return TRUE;
 }
 
-// A key pressed and released as the keyboard's messages bring it.
+// A key of the keyboard's main block pressed and released as the keyboard's
+// messages bring it: its arrows, Home and End are extended keys.
 void PressKey(HWND window, WORD virtualKey) {
-    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+    const bool extended = virtualKey != VK_RETURN && virtualKey != VK_SPACE;
+    const LPARAM scan = (static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) |
+                         (extended ? KF_EXTENDED : 0))
+                        << 16;
     PostMessageW(window, WM_KEYDOWN, virtualKey, scan | 1);
     PostMessageW(window, WM_KEYUP, virtualKey, scan | 1 | (1LL << 30) | (1LL << 31));
 }
