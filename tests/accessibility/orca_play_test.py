@@ -32,7 +32,8 @@ FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 # full stop.
 ANNOUNCEMENT = re.compile(r"Снята? |Сдана? |Победа!|Ход невозможен")
 
-program_path, finder, orca_log = sys.argv[1:4]
+program_path, finder = sys.argv[1:3]
+orca_log = os.environ["ORLENA_ORCA_LOG"]
 program = None
 # How many of Orca's utterances the test has heard: each is looked at once.
 heard = 0

@@ -8,13 +8,4 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 source "$here/../support/orca_session.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_orca_session
-    [[ -n "${ORLENA_KEEP_ORCA_LOG:-}" ]] && cp "$work/orca.log" "$ORLENA_KEEP_ORCA_LOG"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_orca_session "$work" || { echo "FAIL: no Orca session" >&2; exit 1; }
-/usr/bin/python3 "$here/orca_play_test.py" "$1" "$2" "$orca_log"
+run_in_orca_session /usr/bin/python3 "$here/orca_play_test.py" "$1" "$2"

@@ -126,3 +126,20 @@ wait_for_speech() {
         sleep 0.05
     done
 }
+
+# run_in_orca_session COMMAND... runs COMMAND in a desktop session of its
+# own, made in a new folder, with ORLENA_ORCA_LOG naming Orca's debug log and
+# ORLENA_ORCA_SESSION the session's folder, and ends the session however the
+# caller ends. With ORLENA_KEEP_ORCA_LOG=FILE, Orca's log is kept there.
+run_in_orca_session() {
+    orca_session_dir=$(mktemp -d)
+    trap end_orca_run EXIT
+    start_orca_session "$orca_session_dir" || { echo "FAIL: no Orca session" >&2; exit 1; }
+    ORLENA_ORCA_LOG=$orca_log ORLENA_ORCA_SESSION=$orca_session_dir "$@"
+}
+
+end_orca_run() {
+    stop_orca_session
+    [[ -n "${ORLENA_KEEP_ORCA_LOG:-}" ]] && cp "$orca_session_dir/orca.log" "$ORLENA_KEEP_ORCA_LOG"
+    rm -rf "$orca_session_dir"
+}

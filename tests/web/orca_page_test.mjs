@@ -26,7 +26,8 @@ import { startServer } from "./static_server.mjs";
 const kDeadlineMs = 30000;
 const kFirstSecond = 1765800000;
 const orcaLog = process.env.ORLENA_ORCA_LOG;
-const profile = process.env.ORLENA_BROWSER_PROFILE;
+// The browser keeps its profile in the session's own folder.
+const profile = `${process.env.ORLENA_ORCA_SESSION}/browser`;
 // What the table says after a move, and nothing else does: an utterance of
 // this kind that the test does not wait for fails it.
 const kAnnouncement = /Снята? |Сдана? |Победа!|Ход невозможен/;

@@ -7,13 +7,4 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 source "$here/../support/orca_session.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_orca_session
-    [[ -n "${ORLENA_KEEP_ORCA_LOG:-}" ]] && cp "$work/orca.log" "$ORLENA_KEEP_ORCA_LOG"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_orca_session "$work" || { echo "FAIL: no Orca session" >&2; exit 1; }
-ORLENA_ORCA_LOG=$orca_log ORLENA_BROWSER_PROFILE=$work/browser node --test "$here/orca_page_test.mjs"
+run_in_orca_session node --test "$here/orca_page_test.mjs"
