@@ -59,6 +59,20 @@ function isFile(request, name) {
   return new URL(request.url()).pathname.endsWith(`/${name}`);
 }
 
+// Answers for the site's file `name`: not there; there, but as plain text.
+function missing(name) {
+  return (request) => isFile(request, name) && request.respond({ status: 404, body: "" });
+}
+function servedAsText(name) {
+  return (request) =>
+    isFile(request, name) &&
+    request.respond({
+      status: 200,
+      contentType: "text/plain",
+      body: readFileSync(path.join(siteDir, name)),
+    });
+}
+
 async function windowShown(page) {
   return page.$$eval(".window", (windows) => windows.some((shown) => !shown.hidden));
 }
@@ -89,23 +103,17 @@ test("the page says it is loading until the first deal is painted", async () => 
 const failures = [
   {
     what: "orlena.wasm is missing",
-    answer: (request) => isFile(request, "orlena.wasm") && request.respond({ status: 404, body: "" }),
+    answer: missing("orlena.wasm"),
     reason: /^orlena\.wasm: сервер ответил HTTP 404/,
   },
   {
     what: "orlena.js is missing",
-    answer: (request) => isFile(request, "orlena.js") && request.respond({ status: 404, body: "" }),
+    answer: missing("orlena.js"),
     reason: /^orlena\.js: сервер ответил HTTP 404/,
   },
   {
     what: "orlena.js is served as text",
-    answer: (request) =>
-      isFile(request, "orlena.js") &&
-      request.respond({
-        status: 200,
-        contentType: "text/plain",
-        body: readFileSync(path.join(siteDir, "orlena.js")),
-      }),
+    answer: servedAsText("orlena.js"),
     reason: /^orlena\.js: сервер отдаёт его как text\/plain, а не как JavaScript/,
   },
   {
@@ -140,18 +148,12 @@ const failures = [
   },
   {
     what: "orlena.css is missing",
-    answer: (request) => isFile(request, "orlena.css") && request.respond({ status: 404, body: "" }),
+    answer: missing("orlena.css"),
     reason: /^orlena\.css: сервер ответил HTTP 404/,
   },
   {
     what: "orlena.css is served as text",
-    answer: (request) =>
-      isFile(request, "orlena.css") &&
-      request.respond({
-        status: 200,
-        contentType: "text/plain",
-        body: readFileSync(path.join(siteDir, "orlena.css")),
-      }),
+    answer: servedAsText("orlena.css"),
     reason: /^orlena\.css: сервер отдаёт его как text\/plain, а не как CSS/,
   },
   {
