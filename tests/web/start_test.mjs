@@ -173,6 +173,11 @@ for (const { what, answer, reason, beforeScripts } of failures) {
     try {
       const alert = await visit.page.waitForSelector('[role="alert"]', { visible: true });
       const [heading, said] = await alert.$$eval("p", (lines) => lines.map((line) => line.textContent));
+      assert.deepEqual(
+        await alert.$$eval("p", (lines) => lines.map((line) => getComputedStyle(line).visibility)),
+        ["visible", "visible"],
+        "the reason shows at once",
+      );
       assert.equal(heading, "Игра не запустилась.");
       assert.match(said, reason);
       assert.equal(await visit.page.$eval("#loading", (element) => element.hidden), true);
