@@ -43,7 +43,7 @@ for (const [how, close] of closings) {
         (box) => box.contains(document.activeElement) && document.activeElement.tagName,
         dialog.handle,
       );
-      assert.equal(focused, "BUTTON", "the OK button has the focus");
+      assert.equal(focused, "DIALOG", "the box has the focus");
       assert.equal((await statusTexts(page))[3], " Возможных ходов нет.");
 
       await close(page, dialog);

@@ -151,7 +151,7 @@ test("after a command, and after OK on the box it opened, the keyboard is on the
     assert.equal(await focused(), "О программе");
     await page.keyboard.press("Enter");
     const dialog = await openDialog(page);
-    assert.equal(await focused(), "OK");
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), "DIALOG");
     await page.keyboard.press("Enter");
     await page.waitForFunction((box) => !box.isConnected, {}, dialog.handle);
     assert.equal(await focused(), "Справка");

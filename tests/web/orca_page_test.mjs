@@ -149,15 +149,12 @@ test("Orca says the page's table, every kind of move, a move that changes nothin
     await firstDeal(page);
     await waitForStatus(page, 3, " Новая игра.");
     await hear(new RegExp(`^Finished loading ${kTitle}\\.$`), "the page loaded");
-    // Once the page has loaded, Orca reads it from the top (its "say all"),
-    // and where that reading ends or is stopped, Orca puts its caret, and
-    // with it the keyboard: a Tab before that would be undone. Control stops
-    // the reading, as a player stops it.
-    await logged(/WEB SAY ALL: /, "its reading of the page");
-    const beforeControl = readFileSync(orcaLog, "utf8").length;
-    keys("ctrl");
-    await logged(/object:text-caret-moved for \[heading \| /, "its caret on the page's heading",
-      beforeControl);
+    // Once the page has loaded, Orca puts its caret, and with it the
+    // keyboard, where the page starts, and says that line (the tests' Orca
+    // reads no page from the top: orca_launcher.py): a Tab before that would
+    // be undone.
+    await logged(/WEB: Not doing SayAll due to sayAllOnLoad being False/,
+      "its caret where the page starts");
 
     // Tab, Tab: the menu bar, then the table, on the pile, bottom right of
     // a grid of four rows of nine.
@@ -200,16 +197,23 @@ test("Orca says the page's table, every kind of move, a move that changes nothin
     // it opens, and OK deals anew, which is said.
     for (const click of rest) await table.play(click);
     await table.press(last);
-    await hear(/^Пасьянс не сошёлся ! dialog К сожалению, возможных ходов нет\. Игра окончена\.$/,
+    await hear(/^Пасьянс не сошёлся ! К сожалению, возможных ходов нет\. Игра окончена\.$/,
       "the box's caption and text");
+    // Tab reaches OK and stays in the box: the Enter after it is still OK's.
+    keys("Tab");
     await hear(/^OK push button\.$/, "the box's button");
-    // Tab stays in the box: the Enter after it is still OK's.
+    const beforeOk = readFileSync(orcaLog, "utf8").length;
     keys("Tab", "Return");
-    await hear(/^колода, 33 карты push button\.$/, "the new deal's pile");
-    // Nothing more is said: the last move's message went with the box.
-    // Orca's "where am I" comes after whatever it would have said.
+    // The keyboard is back on the table, on the new deal's pile. Orca 43 says
+    // it or not as Chromium's events for the box's going and the focus's
+    // return come (it keeps quiet when its last object has left the page),
+    // but its focus follows; its "where am I" then says where that is, and
+    // nothing stale comes before it: the last move's message went with the
+    // box.
+    await logged(/Changing locusOfFocus from .* to \[push button \| колода, 33 карты\]/,
+      "its focus on the new deal's pile", beforeOk);
     keys("KP_Enter");
-    await hear(/^колода, 33 карты push button\.$/, "where am I on the new deal's pile");
+    await hear(/^колода, 33 карты( push button)?\.$/, "where am I on the new deal's pile");
   } finally {
     await browser.close();
     await server.close();

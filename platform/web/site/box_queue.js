@@ -99,7 +99,13 @@ export class BoxQueue {
         dialog.remove();
         throw failure;
       }
-      ok.focus();
+      // The keyboard goes to the box itself, which Enter and Escape close and
+      // from which Tab reaches OK: a screen reader always reads a box that
+      // takes the focus, with its caption and text, where a button that
+      // takes it from an item that has just left the page (the pile, as the
+      // last card is dealt) can be taken for a mere change of its caret.
+      dialog.tabIndex = -1;
+      dialog.focus();
     });
   }
 
