@@ -1,7 +1,8 @@
 """Plays the real game by keys alone, as a blind player does, with Orca.
 
 Started by orca_play_test.sh in a session where Orca already listens:
-    orca_play_test.py PROGRAM DEAL_FINDER ORCA_LOG
+    orca_play_test.py PROGRAM DEAL_FINDER
+with ORLENA_ORCA_LOG naming Orca's debug log.
 It starts PROGRAM with its calendar clock stopped at a second the deal
 finder chose (libfaketime), so that the deal is known: first a deal that
 can be won, played to its victory, then one that is lost, to its box. Every

@@ -12,6 +12,12 @@ any display and bus (it asks pgrep), and its --replace kills them. The
 session a test starts Orca in is its own, so the Orcas of other sessions (a
 test running beside it, the developer's own screen reader) are none of its
 business: this Orca is told of none.
+
+When a page has loaded, Orca reads it aloud from the top ("say all") and,
+where that reading ends or a key stops it, puts its caret and with it the
+keyboard. A player stops it when they like; a test cannot know whether the
+reading ends before its key or after it, and a Tab that comes first is
+undone. The tests' Orca says only the line where the page starts.
 """
 
 import builtins
@@ -29,6 +35,9 @@ def open_line_buffered(file, mode="r", *args, **kwargs):
 
 
 builtins.open = open_line_buffered
+import orca.settings  # noqa: E402 (after the log's open is in place)
+
+orca.settings.sayAllOnLoad = False
 sys.argv = ["/usr/bin/orca", "--debug", "--debug-file", log] + sys.argv[2:]
 script = runpy.run_path("/usr/bin/orca", run_name="orca_script")
 script["main"].__globals__["otherOrcas"] = lambda: []

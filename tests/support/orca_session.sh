@@ -12,13 +12,10 @@
 # ORCA_PID and the others are set as soon as each process runs, so that a
 # caller's cleanup, stop_orca_session, can always end them.
 #
-# Orca allows one Orca per user: the tests that start one hold ctest's
-# resource lock "orca".
+# Each session's Orca minds its own session alone (orca_launcher.py), so
+# that tests with Orca may run side by side.
 #
-# orca_said prints what Orca has said so far, one utterance a line.
-# wait_for_speech SECONDS FROM PATTERN waits until an utterance after the
-# first FROM ones matches the extended regular expression PATTERN; returns 1
-# after SECONDS. speech_count prints how many utterances there are so far.
+# run_in_orca_session (below) runs a test in a session made for it.
 source "$(dirname "${BASH_SOURCE[0]}")/private_xvfb.sh"
 
 orca_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -107,24 +104,6 @@ stop_orca_session() {
     [[ -n "$SESSION_BUS_PID" ]] && end_process "$SESSION_BUS_PID"
     SESSION_BUS_PID=
     stop_private_xvfb
-}
-
-orca_said() {
-    # The line may end in the voice Orca chose.
-    sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'\( *{.*}\)\{0,1\}$/\1/p" "$orca_log" 2>/dev/null
-}
-
-speech_count() {
-    orca_said | wc -l
-}
-
-wait_for_speech() {
-    local deadline=$((SECONDS + $1)) from=$2 pattern=$3
-    until orca_said | tail -n +$((from + 1)) | grep -Eq -- "$pattern"; do
-        ((SECONDS < deadline)) || return 1
-        kill -0 "$ORCA_PID" 2>/dev/null || return 1
-        sleep 0.05
-    done
 }
 
 # run_in_orca_session COMMAND... runs COMMAND in a desktop session of its
