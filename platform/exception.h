@@ -9,3 +9,6 @@ class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
 };
+
+// What the exception box says when memory ran out (std::bad_alloc).
+inline constexpr char kOutOfMemoryMessage[] = "Недостаточно памяти.";

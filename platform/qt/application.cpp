@@ -90,6 +90,6 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
 
 void TApplication::ShowException(const std::exception& error) {
     const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
-    ShowModalBox(QMessageBox::Critical, title_, outOfMemory ? "Недостаточно памяти." : error.what(),
+    ShowModalBox(QMessageBox::Critical, title_, outOfMemory ? kOutOfMemoryMessage : error.what(),
                  native_->ActiveOwner());
 }

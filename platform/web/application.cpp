@@ -52,5 +52,5 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
 
 void TApplication::ShowException(const std::exception& error) {
     const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
-    orlena_show_box(title_.c_str(), outOfMemory ? "Недостаточно памяти." : error.what(), 1);
+    orlena_show_box(title_.c_str(), outOfMemory ? kOutOfMemoryMessage : error.what(), 1);
 }

@@ -41,10 +41,6 @@ TMouseButton MouseButton(int pageButton) {
 // The page numbers the table's keys as TKey does, from 0 for Left.
 constexpr int kPageKeyCount = static_cast<int>(TKey::Space) + 1;
 
-bool HasItem(const TAccessibleTable& table, int index) {
-    return index >= 0 && index < static_cast<int>(table.Items().size());
-}
-
 }  // namespace
 
 extern "C" {
@@ -70,12 +66,12 @@ EMSCRIPTEN_KEEPALIVE void orlena_keyboard_focus(TForm* form) {
 }
 
 EMSCRIPTEN_KEEPALIVE void orlena_table_focus_requested(TAccessibleTable* table, int index) {
-    if (!HasItem(*table, index) || !table->OnFocusRequest) return;
+    if (!table->HasItem(index) || !table->OnFocusRequest) return;
     Dispatch([&] { table->OnFocusRequest(index); });
 }
 
 EMSCRIPTEN_KEEPALIVE void orlena_table_activated(TAccessibleTable* table, int index) {
-    if (!HasItem(*table, index) || !table->OnActivate) return;
+    if (!table->HasItem(index) || !table->OnActivate) return;
     Dispatch([&] { table->OnActivate(index); });
 }
 

@@ -68,6 +68,6 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
 
 void TApplication::ShowException(const std::exception& error) {
     const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
-    ShowModalBox(native_->ActiveOwner(), title_,
-                 outOfMemory ? "Недостаточно памяти." : error.what(), BoxIcon::Error);
+    ShowModalBox(native_->ActiveOwner(), title_, outOfMemory ? kOutOfMemoryMessage : error.what(),
+                 BoxIcon::Error);
 }
