@@ -37,12 +37,6 @@ const Picture* Available(double scale) {
 
 }  // namespace
 
-TImageList::Native::Native(const std::vector<std::uint8_t>& png, double scale,
-                           const std::string& source)
-    : given_(SheetFromPng(png, scale, source)), givenScale_(scale) {
-    PrepareFor(scale);
-}
-
 TImageList::Native::Native(std::vector<std::uint32_t> rgba, int width, int height, double scale,
                            const std::string& source)
     : given_(SheetFromPixels(std::move(rgba), width, height, scale, source)), givenScale_(scale) {

@@ -19,10 +19,9 @@
 // the nearest sheet at hand serves.
 class TImageList::Native {
 public:
-    // A sheet drawn at `scale` (one of kSheetScales), given as PNG bytes or
-    // as RGBA rows, which serves every ratio; `source` names it in the
-    // layer's Exception when it cannot.
-    Native(const std::vector<std::uint8_t>& png, double scale, const std::string& source);
+    // A sheet drawn at `scale` (one of kSheetScales), given as RGBA rows,
+    // which serves every ratio; `source` names it in the layer's Exception
+    // when it cannot.
     Native(std::vector<std::uint32_t> rgba, int width, int height, double scale,
            const std::string& source);
 

@@ -364,16 +364,6 @@ var LibraryOrlenaPage = {
     HEAPU8.set(OrlenaPage.page().sheets.takePixels(hundredths), out);
   },
 
-  orlena_sheet_size: function(hundredths) {
-    var page = OrlenaPage.page();
-    var png = page && page.sheets.png(hundredths);
-    return png ? png.byteLength : 0;
-  },
-
-  orlena_sheet_take: function(hundredths, out) {
-    HEAPU8.set(new Uint8Array(OrlenaPage.page().sheets.takePng(hundredths)), out);
-  },
-
   orlena_sheet_problem: function(hundredths, out, size) {
     var page = OrlenaPage.page();
     var problem = (page && page.sheets.problem(hundredths)) || '';

@@ -91,10 +91,6 @@ void orlena_application_ended();
 // pixels into `out`.
 int orlena_sheet_decoded(int hundredths, int* width, int* height);
 void orlena_sheet_take_pixels(int hundredths, std::uint32_t* out);
-// The sheet's PNG bytes: their number (0 if the page has none), then the
-// bytes into `out`.
-int orlena_sheet_size(int hundredths);
-void orlena_sheet_take(int hundredths, std::uint8_t* out);
 // Why the page has no such sheet, into `out`; returns the length it needs.
 int orlena_sheet_problem(int hundredths, char* out, int size);
 // Asks the page to fetch a sheet it does not have; once it arrives, the

@@ -1,23 +1,12 @@
 #include "platform/web/page_sheets.h"
 
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <vector>
 
 #include "platform/card_sheet.h"
 #include "platform/exception.h"
 #include "platform/web/page.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-// The page runs the program on one thread: its failure reason needs no
-// thread-local storage, which needs atomics in WebAssembly.
-#define STBI_NO_THREAD_LOCALS
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#include <stb_image.h>
 
 namespace {
 
@@ -33,8 +22,8 @@ std::map<int, Picture>& Taken() {
 
 int generation = 0;
 
-// The page's sheet as the browser decoded it, or else its PNG decoded
-// here; false when the page has neither.
+// The page's sheet as the browser decoded it; false when the page has none
+// (not yet, or not one the browser could decode).
 bool TakeFromPage(double scale, Picture& sheet) {
     const int hundredths = Hundredths(scale);
     int width = 0;
@@ -46,12 +35,7 @@ bool TakeFromPage(double scale, Picture& sheet) {
         sheet = SheetFromPixels(std::move(rgba), width, height, scale, PageSheetFileName(scale));
         return true;
     }
-    const int size = orlena_sheet_size(hundredths);
-    if (size <= 0) return false;
-    std::vector<std::uint8_t> png(static_cast<std::size_t>(size));
-    orlena_sheet_take(hundredths, png.data());
-    sheet = SheetFromPng(png, scale, PageSheetFileName(scale));
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -64,23 +48,6 @@ Picture SheetFromPixels(std::vector<std::uint32_t> rgba, int width, int height, 
     Picture sheet;
     sheet.Adopt(std::move(rgba), width, height);
     return sheet;
-}
-
-Picture SheetFromPng(const std::vector<std::uint8_t>& png, double scale,
-                     const std::string& source) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
-                                            &height, &channels, 4);
-    if (pixels == nullptr) {
-        throw Exception(UnreadableSheetMessage(source, stbi_failure_reason(), scale));
-    }
-    std::vector<std::uint32_t> rgba(static_cast<std::size_t>(width) *
-                                    static_cast<std::size_t>(height));
-    std::memcpy(rgba.data(), pixels, rgba.size() * sizeof(std::uint32_t));
-    stbi_image_free(pixels);
-    return SheetFromPixels(std::move(rgba), width, height, scale, source);
 }
 
 std::string PageSheetFileName(double scale) {

@@ -6,11 +6,10 @@
 
 #include "platform/web/picture.h"
 
-// A sheet drawn at `scale` from RGBA rows or from PNG bytes, checked for the
-// sheet's size and made opaque; the layer's Exception names it `source`.
+// A sheet drawn at `scale` from RGBA rows, checked for the sheet's size and
+// made opaque; the layer's Exception names it `source`.
 Picture SheetFromPixels(std::vector<std::uint32_t> rgba, int width, int height, double scale,
                         const std::string& source);
-Picture SheetFromPng(const std::vector<std::uint8_t>& png, double scale, const std::string& source);
 
 // The site's file of the sheet drawn at `scale`: the desktop's PNG as
 // lossless WebP (cards.webp, cards@1.25x.webp, ...).
@@ -22,8 +21,8 @@ std::string PageSheetFileName(double scale);
 // decoded, so that a ratio that comes back finds it at once.
 
 // The sheet drawn at `scale`, taken from the page if need be; nullptr when
-// the page has none (yet). Throws the layer's Exception for a sheet the
-// page has that is not a picture of the sheet's size.
+// the page has none (yet), or none the browser could decode. Throws the
+// layer's Exception for a picture that is not of the sheet's size.
 const Picture* PageSheet(double scale);
 
 // Why the page has no sheet drawn at `scale`, for the message of a start

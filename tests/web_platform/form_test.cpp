@@ -28,17 +28,28 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
 }
 
-// The PNG's own pixels, decoded apart from the layer.
-Picture DecodedSheet(const std::string& path) {
+// A PNG's own pixels as RGBA rows, decoded apart from the layer.
+struct PngPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgba;
+};
+PngPixels DecodedPng(const std::string& path) {
     const std::vector<std::uint8_t> png = ReadFile(path);
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height,
-                                          &channels, 4);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    std::memcpy(pixels.data(), rgba, pixels.size() * 4);
+    PngPixels decoded;
+    int channels = 0;
+    stbi_uc* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &decoded.width,
+                                          &decoded.height, &channels, 4);
+    decoded.rgba.resize(static_cast<std::size_t>(decoded.width) * decoded.height);
+    std::memcpy(decoded.rgba.data(), rgba, decoded.rgba.size() * 4);
     stbi_image_free(rgba);
+    return decoded;
+}
+
+Picture DecodedSheet(const std::string& path) {
+    PngPixels decoded = DecodedPng(path);
     Picture sheet;
-    sheet.Adopt(std::move(pixels), width, height);
+    sheet.Adopt(std::move(decoded.rgba), decoded.width, decoded.height);
     return sheet;
 }
 
@@ -145,8 +156,9 @@ TEST_F(WebForm, OuterSizeCountsTheShell) {
 TEST_F(WebForm, CardsAreTheSheetsCells) {
     const double scale = SheetScaleFor(form.PixelRatio());
     const std::string name = "/" + SheetFileName(scale);
-    TImageList images(std::make_unique<TImageList::Native>(
-        ReadFile(std::string(ORLENA_RESOURCES_DIR) + name), scale, name));
+    PngPixels drawn = DecodedPng(std::string(ORLENA_RESOURCES_DIR) + name);
+    TImageList images(std::make_unique<TImageList::Native>(std::move(drawn.rgba), drawn.width,
+                                                           drawn.height, scale, name));
     form.OnPaint = [&] {
         form.Canvas().Draw(3, 2, images, 41);
         form.Canvas().Draw(60, 40, images, 0);
@@ -169,16 +181,14 @@ TEST_F(WebForm, CardsAreTheSheetsCells) {
     EXPECT_EQ(Shown(form, 2, 1), Picture::PixelOf(kTable));
 }
 
-// A sheet that is not a PNG, or of the wrong size, is a clear error.
-TEST(WebImageList, BadSheetsAreExceptions) {
-    const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'p', 'n', 'g'};
-    EXPECT_THROW(TImageList::Native(garbage, 1, "cards.png"), Exception);
-    const std::vector<std::uint8_t> small =
-        ReadFile(std::string(ORLENA_RESOURCES_DIR) + "/cards.png");
+// A sheet of the wrong size is a clear error that names it.
+TEST(WebImageList, SheetOfTheWrongSizeIsAnException) {
+    PngPixels small = DecodedPng(std::string(ORLENA_RESOURCES_DIR) + "/cards.png");
     try {
-        TImageList::Native sheet(small, 2, "cards@2x.png");
+        TImageList::Native sheet(std::move(small.rgba), small.width, small.height, 2,
+                                 "cards@2x.webp");
         FAIL() << "a 1x sheet served as the 2x one";
     } catch (const Exception& error) {
-        EXPECT_NE(std::string(error.what()).find("cards@2x.png"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("cards@2x.webp"), std::string::npos);
     }
 }

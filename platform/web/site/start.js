@@ -126,18 +126,18 @@ function sheetFile(hundredths) {
 // The sheet's own pixels as RGBA rows, exactly as stored: no colour
 // management, no premultiplied alpha. Settles with undefined when the
 // browser cannot decode it.
-async function decode(png) {
-  const decoded = await decodeToRgba(png).catch(function() { return undefined; });
-  return decoded || decodeOnCanvas(png).catch(function() { return undefined; });
+async function decode(file) {
+  const decoded = await decodeToRgba(file).catch(function() { return undefined; });
+  return decoded || decodeOnCanvas(file).catch(function() { return undefined; });
 }
 
 // An image decoder hands the frame over as RGBA directly, with no canvas
 // and no second copy. Settles with undefined where there is none, or where
 // its frames cannot be copied out as RGBA: copyTo's `format` is newer than
 // the decoder, and a browser that does not know it never reads it.
-async function decodeToRgba(png) {
+async function decodeToRgba(file) {
   if (typeof ImageDecoder !== 'function') return undefined;
-  const decoder = new ImageDecoder({data: png, type: 'image/webp',
+  const decoder = new ImageDecoder({data: file, type: 'image/webp',
     premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
   try {
     const image = (await decoder.decode()).image;
@@ -161,8 +161,8 @@ async function decodeToRgba(png) {
   }
 }
 
-async function decodeOnCanvas(png) {
-  const bitmap = await createImageBitmap(new Blob([png]),
+async function decodeOnCanvas(file) {
+  const bitmap = await createImageBitmap(new Blob([file]),
       {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
   const width = bitmap.width;
   const height = bitmap.height;
@@ -175,21 +175,24 @@ async function decodeOnCanvas(png) {
   return {width: width, height: height, data: context.getImageData(0, 0, width, height).data};
 }
 
-// The sheets the page has fetched, by scale in hundredths: decoded by the
-// browser, or else as the PNG's bytes, which the program decodes itself;
-// and why a sheet could not be fetched. The program takes each sheet once
-// and keeps it; the page then lets go of its copy. A fetch that failed is
-// tried again when the sheet is asked for again.
+// The sheets the page has fetched, by scale in hundredths, as the browser
+// decoded them; and why a sheet could not be had: not fetched (tried again
+// when it is asked for again) or not decodable (reported, never tried
+// again). The program takes each sheet once and keeps it; the page then
+// lets go of its copy.
 const sheets = {
-  pngs: {},
   pixels: {},
   problems: {},
+  broken: {},
   fetching: {},
   taken: {},
 
-  // Settles with whether the sheet is there, once that is known.
+  // Settles with whether the sheet's file came, once that is known; a file
+  // that came is either decoded or broken.
   fetch: function(hundredths) {
-    if (this.taken[hundredths] || this.pngs[hundredths]) return Promise.resolve(true);
+    if (this.taken[hundredths] || this.pixels[hundredths] || this.broken[hundredths]) {
+      return Promise.resolve(true);
+    }
     if (this.fetching[hundredths]) return this.fetching[hundredths];
     const self = this;
     const fetching = fetch(sheetFile(hundredths))
@@ -197,13 +200,15 @@ const sheets = {
           if (!response.ok) throw new Error(('HTTP ' + response.status + ' ' + response.statusText).trim());
           return response.arrayBuffer();
         })
-        .then(async function(png) {
-          // When the browser cannot decode it, the program decodes the
-          // bytes and says what is wrong with them.
-          const pixels = await decode(png);
-          self.pngs[hundredths] = png;
-          if (pixels) self.pixels[hundredths] = pixels;
-          delete self.problems[hundredths];
+        .then(async function(file) {
+          const pixels = await decode(file);
+          if (pixels) {
+            self.pixels[hundredths] = pixels;
+            delete self.problems[hundredths];
+          } else {
+            self.broken[hundredths] = true;
+            self.problems[hundredths] = 'браузер не смог прочитать картинку';
+          }
           return true;
         }, function(error) {
           self.problems[hundredths] = error.message;
@@ -227,6 +232,7 @@ const sheets = {
   request: function(hundredths, arrived) {
     const self = this;
     this.fetch(hundredths).then(function(fetched) {
+      if (self.broken[hundredths]) return;
       if (fetched) {
         delete self.wanted[hundredths];
         arrived();
@@ -268,19 +274,10 @@ const sheets = {
     this.forget(hundredths);
     return data;
   },
-  png: function(hundredths) {
-    return this.pngs[hundredths] || null;
-  },
-  takePng: function(hundredths) {
-    const png = this.pngs[hundredths];
-    this.forget(hundredths);
-    return png;
-  },
   problem: function(hundredths) {
     return this.problems[hundredths] || '';
   },
   forget: function(hundredths) {
-    delete this.pngs[hundredths];
     delete this.pixels[hundredths];
     this.taken[hundredths] = true;
   },
