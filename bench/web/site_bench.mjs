@@ -7,6 +7,10 @@
 //    that sends no ETag;
 //  - the first painted deal after navigation, median of 9 fresh loads, beside
 //    a page that only paints a green canvas, loaded the same way;
+//  - the first painted deal of a first visit over an emulated slow 4G link
+//    (DevTools' preset), median of 3, on a phone, in the window's own size,
+//    in 1024 x 768 and at 1920 x 1080, from a host that gzips and from one
+//    that does not;
 //  - the script time of a fireworks frame (2,000 sparks, 5 shells) through
 //    the real canvas path.
 // Usage: node site_bench.mjs PAGES_DIR, with ORLENA_WEB_SITE set.
@@ -179,6 +183,53 @@ function report(what, loads) {
   return median(painted);
 }
 
+// DevTools' "Slow 4G": 1.6 Mbit/s down, 750 kbit/s up, 562.5 ms of latency,
+// each with its 10 % of overhead.
+const kSlow4G = {
+  offline: false,
+  latency: 150 * 3.75,
+  downloadThroughput: (1.6 * 1000 * 1000) / 8 * 0.9,
+  uploadThroughput: (750 * 1000) / 8 * 0.9,
+};
+const kSlowLinkCases = [
+  { what: "phone 360 x 740 at 3", viewport: { width: 360, height: 740 }, ratio: 3, touch: true },
+  { what: "706 x 491 at 1", viewport: kWindowSized, ratio: 1 },
+  { what: "1024 x 768 at 1", viewport: kDesktop, ratio: 1 },
+  { what: "1920 x 1080 at 1", viewport: { width: 1920, height: 1080 }, ratio: 1 },
+];
+
+async function slowLinkFirstDeals() {
+  for (const compress of [true, false]) {
+    const site = await startServer(siteDir, { compress });
+    try {
+      for (const { what, viewport, ratio, touch = false } of kSlowLinkCases) {
+        const loads = [];
+        for (let i = 0; i < 3; ++i) {
+          const browser = await launchSettledBrowser();
+          try {
+            const page = await browser.newPage();
+            await page.setViewport({ ...viewport, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
+            await page.evaluateOnNewDocument(notePaint);
+            const client = await page.createCDPSession();
+            await client.send("Network.enable");
+            await client.send("Network.emulateNetworkConditions", kSlow4G);
+            loads.push(await load(page, site.url));
+          } finally {
+            await browser.close();
+          }
+        }
+        const painted = loads.map((each) => each.painted);
+        console.log(
+          `slow 4G, ${compress ? "gzipping host" : "host without gzip"}, ${what}: first painted deal ` +
+            `median ${(median(painted) / 1000).toFixed(2)} s (${painted.map((t) => (t / 1000).toFixed(2)).join(" ")})`,
+        );
+      }
+    } finally {
+      await site.close();
+    }
+  }
+}
+
 async function startUp() {
   const site = await startServer(siteDir);
   const pages = await startServer(pagesDir);
@@ -235,4 +286,5 @@ for (const ratio of [1, 1.25, 1.5, 2, 3]) await firstVisitBytes(ratio);
 for (const ratio of [1, 2, 3]) await firstVisitBytes(ratio, { viewport: kWindowSized });
 for (const ratio of [1, 2]) await firstVisitBytes(ratio, { validators: false });
 await startUp();
+await slowLinkFirstDeals();
 await fireworksFrame();

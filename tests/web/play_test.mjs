@@ -195,6 +195,25 @@ test("a card sheet that could not be fetched is fetched again when the ratio ask
   await visit.close();
 });
 
+test("a card sheet that the browser cannot decode, asked for while playing, leaves the game on the cards at hand", async () => {
+  const visit = await site.browser.createBrowserContext();
+  const page = await openGame(visit, site.server.url, { seconds: kSeconds });
+  await page.setRequestInterception(true);
+  page.on("request", (request) =>
+    request.url().endsWith("/cards@1.5x.webp")
+      ? request.respond({ status: 200, contentType: "image/webp", body: "not a WebP" })
+      : request.continue(),
+  );
+  await page.setViewport({ ...kWindowSizedViewport, deviceScaleFactor: 1.5 });
+  await waitUntil(page, async () => (await tablePicture(page)).ratio === 1.5, "ratio 1.5");
+  // The page is not busy asking for it again and again: a move plays.
+  await clickTable(page, kPileClick.x, kPileClick.y);
+  await waitForStatus(page, 0, " Карт в колоде: 32");
+  assert.deepEqual(await sheetRequests(page), ["/cards.webp", "/cards@1.5x.webp"]);
+  expectNoErrors(page);
+  await visit.close();
+});
+
 test("a click on the pile turns its top card onto the end of the row", async () => {
   const page = await openGame(site.browser, site.server.url, { seconds: kSeconds });
   await clickTable(page, kPileClick.x, kPileClick.y);

@@ -4,10 +4,11 @@
 // Usage as a program: node static_server.mjs FOLDER [PORT]; port 0 or none
 // takes a free one. The address is printed on the first line.
 import { createReadStream } from "node:fs";
-import { stat } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
 const contentTypes = {
   ".html": "text/html; charset=utf-8",
@@ -54,10 +55,12 @@ function send(response, status, text) {
 // `headers` go with every answer (a host's policy, say). A folder asked
 // for without its final slash is sent to its slash, as most hosts do, or
 // with `slashlessFolders` answered with its index page there, as some do.
-// `validators: false` sends no ETag, as some hosts do not.
+// `validators: false` sends no ETag, as some hosts do not. `compress: true`
+// sends every file but the pictures gzipped to a browser that takes it, as
+// most hosts do.
 export async function startServer(
   root,
-  { port = 0, requests, headers = {}, slashlessFolders = false, validators = true } = {},
+  { port = 0, requests, headers = {}, slashlessFolders = false, validators = true, compress = false } = {},
 ) {
   const base = path.resolve(root);
   const server = createServer(async (request, response) => {
@@ -102,16 +105,23 @@ export async function startServer(
       response.end();
       return;
     }
+    const type = contentTypeOf(file);
+    const gzipped =
+      compress && !type.startsWith("image/") && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+    const body = gzipped ? gzipSync(await readFile(file), { level: 9 }) : undefined;
     response.writeHead(200, {
       ...caching,
-      "Content-Type": contentTypeOf(file),
-      "Content-Length": info.size,
+      "Content-Type": type,
+      "Content-Length": body ? body.length : info.size,
+      ...(compress ? { Vary: "Accept-Encoding" } : {}),
+      ...(body ? { "Content-Encoding": "gzip" } : {}),
     });
     if (request.method === "HEAD") {
       response.end();
       return;
     }
-    createReadStream(file).pipe(response);
+    if (body) response.end(body);
+    else createReadStream(file).pipe(response);
   });
   await new Promise((resolve, reject) => {
     server.once("error", reject);
