@@ -42,8 +42,9 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
-    int ClientWidth() const;
-    int ClientHeight() const;
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    // A size below zero is an empty client area.
     void SetClientWidth(int width);
     void SetClientHeight(int height);
 
@@ -126,13 +127,23 @@ public:
     void CloseRequested();
 
 private:
-    // Defined by the backend: gives the client area its new size; asks for
-    // a paint of the client area; takes the window off the screen.
     void SetClientSize(int width, int height);
+
+    // Defined by the backend: gives the client area the form's client size;
+    // asks for a paint of the client area; moves the window to the middle of
+    // the primary display; puts the window on the screen and takes it off;
+    // keeps the window system's own keyboard-cue state, where it has one.
+    void ResizeClient();
     void InvalidateClient();
+    void CentreOnScreen();
+    void ShowOnScreen();
     void HideWindow();
+    void ShowKeyboardCues(bool shown);
 
     TApplication& owner_;
+    // Before the backend's window, which takes its first size from them.
+    int clientWidth_ = kInitialClientWidth;
+    int clientHeight_ = kInitialClientHeight;
     std::unique_ptr<Native> native_;
     TCanvas canvas_;
     TColor color_ = kButtonFaceColor;

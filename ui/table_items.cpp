@@ -29,78 +29,67 @@ std::array<TRect, 4> RingBars(const TRect& card, int offset) {
             TRect{innerRight, outerTop + kCueRingWidth, outerRight, outerBottom - kCueRingWidth}};
 }
 
-int CardCountOf(std::size_t cards) {
-    return static_cast<int>(cards);
-}
-
 }  // namespace
 
-int TableItemCount(std::size_t rowCards, std::size_t deckCards) {
-    return CardCountOf(rowCards) + (deckCards > 0 ? 1 : 0);
-}
-
-TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards,
-                 const TableGeometry& table) {
-    if (!IsPileItem(item, rowCards)) {
-        return TRect{CardLeft(item, table), CardTop(item, table),
-                     CardLeft(item, table) + kCardWidth, CardTop(item, table) + kCardHeight};
+TRect ItemBounds(int item, const TableItems& items, const TableGeometry& geometry) {
+    if (item != items.PileItem()) {
+        return TRect{CardLeft(item, geometry), CardTop(item, geometry),
+                     CardLeft(item, geometry) + kCardWidth, CardTop(item, geometry) + kCardHeight};
     }
-    const int top = CardCountOf(deckCards) - 1;
-    return TRect{PileLeft(0, table), PileTop(0, table), PileLeft(top, table) + kCardWidth,
-                 PileTop(top, table) + kCardHeight};
+    const int top = static_cast<int>(items.deckCards) - 1;
+    return TRect{PileLeft(0, geometry), PileTop(0, geometry), PileLeft(top, geometry) + kCardWidth,
+                 PileTop(top, geometry) + kCardHeight};
 }
 
-int ItemGridRow(int item, std::size_t rowCards, const TableGeometry& table) {
-    return (IsPileItem(item, rowCards) ? kPileGridPlace : item) / table.cardsPerGridRow;
+int ItemGridRow(int item, const TableItems& items, const TableGeometry& geometry) {
+    return (item == items.PileItem() ? kPileGridPlace : item) / geometry.cardsPerGridRow;
 }
 
-int ItemGridColumn(int item, std::size_t rowCards, const TableGeometry& table) {
-    return (IsPileItem(item, rowCards) ? kPileGridPlace : item) % table.cardsPerGridRow;
+int ItemGridColumn(int item, const TableItems& items, const TableGeometry& geometry) {
+    return (item == items.PileItem() ? kPileGridPlace : item) % geometry.cardsPerGridRow;
 }
 
-ClientPoint ItemCentre(int item, std::size_t rowCards, std::size_t deckCards,
-                       const TableGeometry& table) {
-    const TRect bounds = ItemBounds(item, rowCards, deckCards, table);
+ClientPoint ItemCentre(int item, const TableItems& items, const TableGeometry& geometry) {
+    const TRect bounds = ItemBounds(item, items, geometry);
     return ClientPoint{(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2};
 }
 
-int ItemAt(int x, int y, std::size_t rowCards, std::size_t deckCards, const TableGeometry& table) {
-    if (PointInRect(table.deckRect, x, y)) return deckCards > 0 ? CardCountOf(rowCards) : -1;
-    for (int i = 0; i < CardCountOf(rowCards); ++i) {
-        if (PointInRect(CardRect(i, table), x, y)) return i;
+int ItemAt(int x, int y, const TableItems& items, const TableGeometry& geometry) {
+    if (PointInRect(geometry.deckRect, x, y)) return items.HasPile() ? items.PileItem() : -1;
+    for (int i = 0; i < static_cast<int>(items.RowCards()); ++i) {
+        if (PointInRect(CardRect(i, geometry), x, y)) return i;
     }
     return -1;
 }
 
-std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::size_t deckCards,
-                                             const TableGeometry& table) {
-    std::vector<TAccessibleItem> items;
-    const int count = TableItemCount(row.size(), deckCards);
-    items.reserve(static_cast<std::size_t>(count));
+std::vector<TAccessibleItem> AccessibleItems(const TableItems& items,
+                                             const TableGeometry& geometry) {
+    std::vector<TAccessibleItem> accessibleItems;
+    const int count = items.Count();
+    accessibleItems.reserve(static_cast<std::size_t>(count));
     for (int item = 0; item < count; ++item) {
         TAccessibleItem accessible;
-        if (IsPileItem(item, row.size())) {
+        if (item == items.PileItem()) {
             accessible.id = kPileItemId;
-            accessible.name = "колода, " + CardCount(deckCards);
+            accessible.name = "колода, " + CardCount(items.deckCards);
             accessible.role = TAccessibleRole::Button;
         } else {
-            const Card card = row[static_cast<std::size_t>(item)];
+            const Card card = items.row[static_cast<std::size_t>(item)];
             accessible.id = CardImageIndex(card);
             accessible.name = CardName(card) + ", " + std::to_string(item + 1) + " из " +
-                              std::to_string(row.size());
+                              std::to_string(items.RowCards());
             accessible.role = TAccessibleRole::ListItem;
         }
-        accessible.bounds = ItemBounds(item, row.size(), deckCards, table);
-        accessible.gridRow = ItemGridRow(item, row.size(), table);
-        accessible.gridColumn = ItemGridColumn(item, row.size(), table);
-        items.push_back(std::move(accessible));
+        accessible.bounds = ItemBounds(item, items, geometry);
+        accessible.gridRow = ItemGridRow(item, items, geometry);
+        accessible.gridColumn = ItemGridColumn(item, items, geometry);
+        accessibleItems.push_back(std::move(accessible));
     }
-    return items;
+    return accessibleItems;
 }
 
-TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards,
-                    const TableGeometry& table) {
-    const TRect bounds = ItemBounds(item, rowCards, deckCards, table);
+TRect CueCardBounds(int item, const TableItems& items, const TableGeometry& geometry) {
+    const TRect bounds = ItemBounds(item, items, geometry);
     return TRect{bounds.Right - kCardWidth, bounds.Bottom - kCardHeight, bounds.Right,
                  bounds.Bottom};
 }

@@ -25,11 +25,6 @@ inline constexpr int kPileItemId = kCardCount;
 // The table's name for a screen reader.
 inline constexpr char kTableAccessibleName[] = "Ряд карт";
 
-int TableItemCount(std::size_t rowCards, std::size_t deckCards);
-constexpr bool IsPileItem(int item, std::size_t rowCards) {
-    return item == static_cast<int>(rowCards);
-}
-
 // The table as the keyboard and screen readers see it: the row, and the deck
 // by its count.
 struct TableItems {
@@ -38,42 +33,44 @@ struct TableItems {
 
     std::size_t RowCards() const { return row.size(); }
     bool HasPile() const { return deckCards > 0; }
-    int Count() const { return TableItemCount(row.size(), deckCards); }
+    int Count() const { return PileItem() + (HasPile() ? 1 : 0); }
     bool IsCard(int item) const { return item >= 0 && item < static_cast<int>(row.size()); }
-    bool IsPile(int item) const { return HasPile() && IsPileItem(item, row.size()); }
+    // The pile's place, after the last card.
+    int PileItem() const { return static_cast<int>(row.size()); }
+    bool IsPile(int item) const { return HasPile() && item == PileItem(); }
     // The pile, or the last card once the deck is empty (-1 for no items).
     int LastItem() const { return Count() - 1; }
 };
 
 // Where the item is drawn: a card's image, or the pile from its bottom card's
 // top left corner to its top card's bottom right one.
-TRect ItemBounds(int item, std::size_t rowCards, std::size_t deckCards,
-                 const TableGeometry& table = kLandscapeTable);
+TRect ItemBounds(int item, const TableItems& items,
+                 const TableGeometry& geometry = kLandscapeTable);
 
 // The item's place in the row's grid of the layout's cards to a grid row
 // (nine across a landscape table). The pile lies where the grid's last
 // place, that of card 35, would be.
-int ItemGridRow(int item, std::size_t rowCards, const TableGeometry& table = kLandscapeTable);
-int ItemGridColumn(int item, std::size_t rowCards, const TableGeometry& table = kLandscapeTable);
+int ItemGridRow(int item, const TableItems& items, const TableGeometry& geometry = kLandscapeTable);
+int ItemGridColumn(int item, const TableItems& items,
+                   const TableGeometry& geometry = kLandscapeTable);
 
 // The middle of the item's bounds: a left release there acts on the item.
-ClientPoint ItemCentre(int item, std::size_t rowCards, std::size_t deckCards,
-                       const TableGeometry& table = kLandscapeTable);
+ClientPoint ItemCentre(int item, const TableItems& items,
+                       const TableGeometry& geometry = kLandscapeTable);
 
 // The item that a left release at (x, y) lands on, or -1: the pile where the
 // release draws from the deck, else the first card whose rectangle holds the
 // point, as the table view finds them.
-int ItemAt(int x, int y, std::size_t rowCards, std::size_t deckCards,
-           const TableGeometry& table = kLandscapeTable);
+int ItemAt(int x, int y, const TableItems& items, const TableGeometry& geometry = kLandscapeTable);
 
 // The items with their names ("дама бубён, 7 из 20", "колода, 15 карт"),
 // roles, places and ids.
-std::vector<TAccessibleItem> AccessibleItems(const std::vector<Card>& row, std::size_t deckCards,
-                                             const TableGeometry& table = kLandscapeTable);
+std::vector<TAccessibleItem> AccessibleItems(const TableItems& items,
+                                             const TableGeometry& geometry = kLandscapeTable);
 
 // The card the focus cue goes around: the item's card, or the pile's top card.
-TRect CueCardBounds(int item, std::size_t rowCards, std::size_t deckCards,
-                    const TableGeometry& table = kLandscapeTable);
+TRect CueCardBounds(int item, const TableItems& items,
+                    const TableGeometry& geometry = kLandscapeTable);
 
 // One ring of the focus cue: four bars (top, bottom, left, right) to fill
 // with one colour.

@@ -22,8 +22,7 @@ void TableKeyboard::KeyDown(TKey key) {
     const TableItems items = CurrentTable();
     const int item = focus_.Item(items);
     const bool acts = key == TKey::Enter || key == TKey::Space;
-    const int next =
-        acts ? item : ItemAfterKey(key, item, items.RowCards(), items.HasPile(), form_.Geometry());
+    const int next = acts ? item : ItemAfterKey(key, item, items, form_.Geometry());
     if (next != item) {
         focus_.SetItem(next, items);
         ShowTableToScreenReaders();
@@ -49,9 +48,7 @@ void TableKeyboard::MouseDown() {
 // one anywhere else leaves it where it was.
 void TableKeyboard::MouseUp(TMouseButton button, int x, int y) {
     const TableItems items = CurrentTable();
-    const int item = button == TMouseButton::mbLeft
-                         ? ItemAt(x, y, items.RowCards(), items.deckCards, form_.Geometry())
-                         : -1;
+    const int item = button == TMouseButton::mbLeft ? ItemAt(x, y, items, form_.Geometry()) : -1;
     if (item >= 0) focus_.SetItem(item, items);
     PlayerAction([&] { form_.HandleClick(button, x, y); }, item >= 0);
 }
@@ -70,8 +67,7 @@ void TableKeyboard::FocusRequest(int item) {
 void TableKeyboard::ActivateItem(int item) {
     const TableItems items = CurrentTable();
     focus_.SetItem(item, items);
-    const ClientPoint centre =
-        ItemCentre(item, items.RowCards(), items.deckCards, form_.Geometry());
+    const ClientPoint centre = ItemCentre(item, items, form_.Geometry());
     PlayerAction([&] { form_.HandleClick(TMouseButton::mbLeft, centre.x, centre.y); }, true);
 }
 
@@ -104,8 +100,7 @@ void TableKeyboard::PlayerAction(const std::function<void()>& action, bool onIte
 void TableKeyboard::ShowTableToScreenReaders() {
     const TableItems items = CurrentTable();
     focus_.Settle(items);
-    form_.AccessibleTable.SetItems(AccessibleItems(items.row, items.deckCards, form_.Geometry()),
-                                   focus_.Item(items));
+    form_.AccessibleTable.SetItems(AccessibleItems(items, form_.Geometry()), focus_.Item(items));
 }
 
 void TableKeyboard::PaintFocusCue() {
@@ -114,8 +109,7 @@ void TableKeyboard::PaintFocusCue() {
     if (!focus_.CueShown() || item < 0) return;
     TCanvas& canvas = form_.Canvas();
     const TColor brush = canvas.BrushColor();
-    for (const FocusCueRing& ring :
-         FocusCueRings(CueCardBounds(item, items.RowCards(), items.deckCards, form_.Geometry()))) {
+    for (const FocusCueRing& ring : FocusCueRings(CueCardBounds(item, items, form_.Geometry()))) {
         canvas.SetBrushColor(ring.color);
         for (const TRect& bar : ring.bars) canvas.FillRect(bar);
     }

@@ -2,21 +2,19 @@
 
 #include <cstdlib>
 
-#include "ui/table_items.h"
-
 namespace {
 
 // The item nearest to `column` in grid row `gridRow`, or -1 if the grid row
 // has no item; the one to the left wins a tie.
-int NearestInGridRow(int gridRow, int column, int itemCount, std::size_t rowCards,
-                     const TableGeometry& table) {
+int NearestInGridRow(int gridRow, int column, const TableItems& items,
+                     const TableGeometry& geometry) {
     int best = -1;
     int bestDistance = 0;
-    for (int item = 0; item < itemCount; ++item) {
-        if (ItemGridRow(item, rowCards, table) != gridRow) continue;
-        const int itemColumn = ItemGridColumn(item, rowCards, table);
+    for (int item = 0; item < items.Count(); ++item) {
+        if (ItemGridRow(item, items, geometry) != gridRow) continue;
+        const int itemColumn = ItemGridColumn(item, items, geometry);
         const int distance = std::abs(itemColumn - column);
-        const bool leftOfBest = best >= 0 && itemColumn < ItemGridColumn(best, rowCards, table);
+        const bool leftOfBest = best >= 0 && itemColumn < ItemGridColumn(best, items, geometry);
         if (best < 0 || distance < bestDistance || (distance == bestDistance && leftOfBest)) {
             best = item;
             bestDistance = distance;
@@ -25,13 +23,12 @@ int NearestInGridRow(int gridRow, int column, int itemCount, std::size_t rowCard
     return best;
 }
 
-int ItemInNextGridRow(int item, int step, int itemCount, std::size_t rowCards,
-                      const TableGeometry& table) {
-    const int column = ItemGridColumn(item, rowCards, table);
-    const int lastGridRow = ItemGridRow(itemCount - 1, rowCards, table);
-    for (int gridRow = ItemGridRow(item, rowCards, table) + step;
+int ItemInNextGridRow(int item, int step, const TableItems& items, const TableGeometry& geometry) {
+    const int column = ItemGridColumn(item, items, geometry);
+    const int lastGridRow = ItemGridRow(items.LastItem(), items, geometry);
+    for (int gridRow = ItemGridRow(item, items, geometry) + step;
          gridRow >= 0 && gridRow <= lastGridRow; gridRow += step) {
-        const int found = NearestInGridRow(gridRow, column, itemCount, rowCards, table);
+        const int found = NearestInGridRow(gridRow, column, items, geometry);
         if (found >= 0) return found;
     }
     return item;
@@ -39,9 +36,8 @@ int ItemInNextGridRow(int item, int step, int itemCount, std::size_t rowCards,
 
 }  // namespace
 
-int ItemAfterKey(TKey key, int item, std::size_t rowCards, bool hasPile,
-                 const TableGeometry& table) {
-    const int itemCount = static_cast<int>(rowCards) + (hasPile ? 1 : 0);
+int ItemAfterKey(TKey key, int item, const TableItems& items, const TableGeometry& geometry) {
+    const int itemCount = items.Count();
     if (itemCount == 0) return -1;
     if (item < 0 || item >= itemCount) item = itemCount - 1;
     switch (key) {
@@ -50,9 +46,9 @@ int ItemAfterKey(TKey key, int item, std::size_t rowCards, bool hasPile,
         case TKey::Right:
             return item + 1 < itemCount ? item + 1 : item;
         case TKey::Up:
-            return ItemInNextGridRow(item, -1, itemCount, rowCards, table);
+            return ItemInNextGridRow(item, -1, items, geometry);
         case TKey::Down:
-            return ItemInNextGridRow(item, +1, itemCount, rowCards, table);
+            return ItemInNextGridRow(item, +1, items, geometry);
         case TKey::Home:
             return 0;
         case TKey::End:

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/key.h"
 #include "ui/table_geometry.h"
+#include "ui/table_items.h"
 
-// Where a key moves the focus on the table (items as in table_items.h), from
-// `item` on a table of `rowCards` cards with the pile or without it:
+// Where a key moves the focus on the table from `item`:
 // - Left and Right: the previous and the next item in row order, the pile
 //   after the last card; the ends stop, with no wrap-around.
 // - Up and Down: the item one grid row of the layout up or down in the same
@@ -16,5 +14,5 @@
 //   left in that direction the focus stays.
 // - Home: the first card. End: the pile, or the last card without it.
 // - Enter and Space act on the item and leave the focus where it is.
-int ItemAfterKey(TKey key, int item, std::size_t rowCards, bool hasPile,
-                 const TableGeometry& table = kLandscapeTable);
+int ItemAfterKey(TKey key, int item, const TableItems& items,
+                 const TableGeometry& geometry = kLandscapeTable);

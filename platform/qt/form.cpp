@@ -19,7 +19,7 @@ TForm::Native::Native(TForm& form)
     window_->setCentralWidget(surface_);
     // The window is exactly as large as the menu bar and the client area.
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    surface_->SetClientSize(kInitialClientWidth, kInitialClientHeight);
+    surface_->SetClientSize(form.ClientWidth(), form.ClientHeight());
     UpdateWindowSize();
 }
 
@@ -58,16 +58,8 @@ void TForm::SetCaption(const std::string& caption) {
     native_->Window()->setWindowTitle(ToQString(caption));
 }
 
-int TForm::ClientWidth() const {
-    return native_->Surface().width();
-}
-
-int TForm::ClientHeight() const {
-    return native_->Surface().height();
-}
-
-void TForm::SetClientSize(int width, int height) {
-    native_->Surface().SetClientSize(width, height);
+void TForm::ResizeClient() {
+    native_->Surface().SetClientSize(ClientWidth(), ClientHeight());
     native_->UpdateWindowSize();
 }
 
@@ -114,16 +106,14 @@ double TForm::PixelRatio() const {
 }
 
 // Qt keeps no keyboard-cue state of a window's own: the program's cue is all.
-void TForm::SetKeyboardCues(bool shown) {
-    keyboardCues_ = shown;
+void TForm::ShowKeyboardCues(bool) {}
+
+void TForm::CentreOnScreen() {
+    native_->Window()->move(ScreenLeft() + DesktopCenterOffset(ScreenWidth(), Width()),
+                            ScreenTop() + DesktopCenterOffset(ScreenHeight(), Height()));
 }
 
-void TForm::Show() {
-    if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
-        native_->Window()->move(ScreenLeft() + DesktopCenterOffset(ScreenWidth(), Width()),
-                                ScreenTop() + DesktopCenterOffset(ScreenHeight(), Height()));
-    }
-    shownBefore_ = true;
+void TForm::ShowOnScreen() {
     native_->Window()->show();
 }
 

@@ -12,7 +12,7 @@ TForm::Native::Native(TForm& form)
     : form_(form), ratio_(1.0), pageVisible_(orlena_page_visible() != 0) {
     orlena_form_create(&form_, kBorder, kCaptionHeight, kMenuBarHeight);
     ratio_ = orlena_form_pixel_ratio(&form_);
-    SetClientSize(kInitialClientWidth, kInitialClientHeight);
+    ClientResized();
 }
 
 TForm::Native::~Native() {
@@ -24,14 +24,12 @@ void TForm::Native::SetCaption(const std::string& caption) {
     orlena_form_set_caption(&form_, caption.c_str());
 }
 
-void TForm::Native::SetClientSize(int width, int height) {
-    clientWidth_ = width < 0 ? 0 : width;
-    clientHeight_ = height < 0 ? 0 : height;
+void TForm::Native::ClientResized() {
     // The page scales the table to its viewport after the client size, so
     // the ratio is read once the page has it. A hidden window's picture
     // takes its size when the window is shown: the sizes it passes through
     // while it is built cost no pictures.
-    orlena_form_set_client_size(&form_, clientWidth_, clientHeight_);
+    orlena_form_set_client_size(&form_, form_.ClientWidth(), form_.ClientHeight());
     if (visible_) SizePicture();
     Invalidate();
 }
@@ -45,8 +43,8 @@ int TForm::Native::ToDevice(int logical) const {
 
 void TForm::Native::SizePicture() {
     ratio_ = orlena_form_pixel_ratio(&form_);
-    const int width = ToDevice(clientWidth_);
-    const int height = ToDevice(clientHeight_);
+    const int width = ToDevice(form_.ClientWidth());
+    const int height = ToDevice(form_.ClientHeight());
     if (picture_.Width() != width || picture_.Height() != height) picture_.Resize(width, height);
 }
 
@@ -69,7 +67,8 @@ bool TForm::Native::Dormant() const {
 }
 
 int TForm::Native::OuterHeight() const {
-    return kBorder + kCaptionHeight + (hasMenuBar_ ? kMenuBarHeight : 0) + clientHeight_ + kBorder;
+    return kBorder + kCaptionHeight + (hasMenuBar_ ? kMenuBarHeight : 0) + form_.ClientHeight() +
+           kBorder;
 }
 
 void TForm::Native::SetVisible(bool visible) {
@@ -140,16 +139,8 @@ void TForm::SetCaption(const std::string& caption) {
     native_->SetCaption(caption);
 }
 
-int TForm::ClientWidth() const {
-    return native_->ClientWidth();
-}
-
-int TForm::ClientHeight() const {
-    return native_->ClientHeight();
-}
-
-void TForm::SetClientSize(int width, int height) {
-    native_->SetClientSize(width, height);
+void TForm::ResizeClient() {
+    native_->ClientResized();
 }
 
 int TForm::Width() const {
@@ -194,16 +185,14 @@ double TForm::PixelRatio() const {
 
 // The program draws the focus cue on the canvas; the page's grid over it
 // shows none of its own, so there is nothing of the page to keep in step.
-void TForm::SetKeyboardCues(bool shown) {
-    keyboardCues_ = shown;
+void TForm::ShowKeyboardCues(bool) {}
+
+void TForm::CentreOnScreen() {
+    SetLeft(ScreenLeft() + DesktopCenterOffset(ScreenWidth(), Width()));
+    SetTop(ScreenTop() + DesktopCenterOffset(ScreenHeight(), Height()));
 }
 
-void TForm::Show() {
-    if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
-        SetLeft(ScreenLeft() + DesktopCenterOffset(ScreenWidth(), Width()));
-        SetTop(ScreenTop() + DesktopCenterOffset(ScreenHeight(), Height()));
-    }
-    shownBefore_ = true;
+void TForm::ShowOnScreen() {
     native_->SetVisible(true);
 }
 

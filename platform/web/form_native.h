@@ -39,11 +39,10 @@ public:
     int left = 0;
     int top = 0;
 
-    void SetClientSize(int width, int height);
-    int ClientWidth() const { return clientWidth_; }
-    int ClientHeight() const { return clientHeight_; }
+    // The form's client size has changed.
+    void ClientResized();
     void SetHasMenuBar() { hasMenuBar_ = true; }
-    int OuterWidth() const { return clientWidth_ + 2 * kBorder; }
+    int OuterWidth() const { return form_.ClientWidth() + 2 * kBorder; }
     int OuterHeight() const;
 
     void SetVisible(bool visible);
@@ -82,8 +81,6 @@ private:
     std::string caption_;
     Picture picture_;
     double ratio_;
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
     bool hasMenuBar_ = false;
     bool visible_ = false;
     bool pageVisible_;

@@ -56,16 +56,8 @@ void TForm::SetCaption(const std::string& caption) {
     SetWindowTextW(native_->Handle(), Utf16FromUtf8(caption).c_str());
 }
 
-int TForm::ClientWidth() const {
-    return native_->ClientWidth();
-}
-
-int TForm::ClientHeight() const {
-    return native_->ClientHeight();
-}
-
-void TForm::SetClientSize(int width, int height) {
-    native_->SetClientSize(width, height);
+void TForm::ResizeClient() {
+    native_->UpdateWindowSize();
 }
 
 int TForm::Width() const {
@@ -112,20 +104,18 @@ double TForm::PixelRatio() const {
     return static_cast<double>(native_->Dpi()) / kLogicalDpi;
 }
 
-void TForm::SetKeyboardCues(bool shown) {
-    keyboardCues_ = shown;
+void TForm::ShowKeyboardCues(bool shown) {
     native_->SetFocusCuesShown(shown);
 }
 
-void TForm::Show() {
-    if (!shownBefore_ && position_ == TPosition::poDesktopCenter) {
-        const LogicalDesktop desktop = DesktopAt(native_->Dpi());
-        MoveWindowTo(
-            native_->Handle(),
-            native_->ToDevice(desktop.left + DesktopCenterOffset(desktop.width, Width())),
-            native_->ToDevice(desktop.top + DesktopCenterOffset(desktop.height, Height())));
-    }
-    shownBefore_ = true;
+void TForm::CentreOnScreen() {
+    const LogicalDesktop desktop = DesktopAt(native_->Dpi());
+    MoveWindowTo(native_->Handle(),
+                 native_->ToDevice(desktop.left + DesktopCenterOffset(desktop.width, Width())),
+                 native_->ToDevice(desktop.top + DesktopCenterOffset(desktop.height, Height())));
+}
+
+void TForm::ShowOnScreen() {
     ShowWindow(native_->Handle(), SW_SHOW);
 }
 

@@ -47,10 +47,7 @@ public:
     UINT Dpi() const { return dpi_; }
     int ToDevice(int logical) const;
 
-    int ClientWidth() const { return clientWidth_; }
-    int ClientHeight() const { return clientHeight_; }
-    void SetClientSize(int width, int height);
-    // Sizes the window for the client size, the DPI and the menu bar.
+    // Sizes the window for the form's client size, the DPI and the menu bar.
     void UpdateWindowSize();
     // The outer size of the window for its client size at `dpi`.
     SIZE OuterSizeAt(UINT dpi) const;
@@ -110,8 +107,6 @@ private:
 
     TForm& form_;
     UINT dpi_;
-    int clientWidth_;
-    int clientHeight_;
     // The outer size asked for last, which may exceed the screen.
     SIZE outerSize_{};
     BackBuffer picture_;

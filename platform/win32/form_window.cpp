@@ -96,11 +96,7 @@ void RegisterFormWindowClass() {
     (void)registered;
 }
 
-TForm::Native::Native(TForm& form)
-    : form_(form),
-      dpi_(kLogicalDpi),
-      clientWidth_(TForm::kInitialClientWidth),
-      clientHeight_(TForm::kInitialClientHeight) {
+TForm::Native::Native(TForm& form) : form_(form), dpi_(kLogicalDpi) {
     RegisterFormWindowClass();
     // Hidden until Show, so that its sizes can be read before it appears.
     Create(kFormClassName, kFormStyle, kFormExStyle, CW_USEDEFAULT, CW_USEDEFAULT, nullptr);
@@ -120,22 +116,16 @@ RECT TForm::Native::ClientDeviceRect() const {
     return RECT{0, 0, picture_.Width(), picture_.Height()};
 }
 
-void TForm::Native::SetClientSize(int width, int height) {
-    clientWidth_ = width;
-    clientHeight_ = height;
-    UpdateWindowSize();
-}
-
 SIZE TForm::Native::OuterSizeAt(UINT dpi) const {
-    const RECT outer = OuterRectForClient(DeviceFromLogical(clientWidth_, dpi),
-                                          DeviceFromLogical(clientHeight_, dpi), kFormStyle,
+    const RECT outer = OuterRectForClient(DeviceFromLogical(form_.ClientWidth(), dpi),
+                                          DeviceFromLogical(form_.ClientHeight(), dpi), kFormStyle,
                                           kFormExStyle, GetMenu(Handle()) != nullptr, dpi);
     return SIZE{outer.right - outer.left, outer.bottom - outer.top};
 }
 
 void TForm::Native::UpdateWindowSize() {
-    const int width = ToDevice(clientWidth_);
-    const int height = ToDevice(clientHeight_);
+    const int width = ToDevice(form_.ClientWidth());
+    const int height = ToDevice(form_.ClientHeight());
     const HWND window = Handle();
     const SIZE outer = OuterSizeAt(dpi_);
     if (IsIconic(window)) {

@@ -64,8 +64,8 @@ RECT TStatusBar::Native::ChildScreenRect(int index) const {
 void TStatusBar::Native::LayOut() {
     const TForm::Native& form = bar_.Owner().GetNative();
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.For(form.Dpi())), FALSE);
-    const int clientWidth = form.ClientWidth();
-    const int clientHeight = form.ClientHeight();
+    const int clientWidth = bar_.Owner().ClientWidth();
+    const int clientHeight = bar_.Owner().ClientHeight();
     const int top = form.ToDevice(clientHeight - kHeight);
     SetWindowPos(window_, nullptr, 0, top, form.ToDevice(clientWidth),
                  form.ToDevice(clientHeight) - top, SWP_NOZORDER | SWP_NOACTIVATE);

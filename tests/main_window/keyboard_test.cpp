@@ -166,7 +166,7 @@ TEST_F(KeyboardTest, EnterAndSpaceActAsALeftReleaseOverTheItemsMiddle) {
         {
             ModalBoxCloser closer;
             SetGame(c.row, c.pile, c.item);
-            const ClientPoint centre = ItemCentre(c.item, c.row.size(), c.pile.size());
+            const ClientPoint centre = ItemCentre(c.item, {c.row, c.pile.size()});
             ClickAt(*Form1, TMouseButton::mbLeft, centre.x, centre.y);
             byMouse = Observe(closer);
         }
@@ -291,7 +291,7 @@ TEST_F(KeyboardTest, TheCueStandsOutOnACardAndOnThePileWithEveryBack) {
 
         RecordProperty("pixel ratio", std::to_string(ratio));
         const CueContrast least =
-            MeasureCue(without, with, CueCardBounds(item, table.size(), deck.size()), ratio);
+            MeasureCue(without, with, CueCardBounds(item, {table, deck.size()}), ratio);
         RecordProperty(c.what + " under", std::to_string(least.under));
         RecordProperty(c.what + " between", std::to_string(least.between));
         EXPECT_GE(least.under, 3.0) << c.what << " at " << ratio << "x";

@@ -47,7 +47,7 @@ protected:
     // release at the item's middle.
     void Activate() {
         const int item = FocusedItem();
-        if (IsPileItem(item, table.size())) {
+        if (TableItems{table, deck.size()}.IsPile(item)) {
             DrawFromDeck(window);
         } else {
             TryRemove(window, item);
@@ -60,9 +60,11 @@ protected:
 
 TEST_F(TableFocusTest, TheMiddleOfEveryItemIsWhereALeftReleaseActsOnIt) {
     for (const auto& [rowCards, deckCards] : {std::pair{3, 33}, {20, 15}, {35, 1}, {36, 0}}) {
-        for (int item = 0; item < TableItemCount(rowCards, deckCards); ++item) {
-            const ClientPoint centre = ItemCentre(item, rowCards, deckCards);
-            const bool onPile = IsPileItem(item, rowCards);
+        const std::vector<Card> row = Cards(rowCards);
+        const TableItems items{row, static_cast<std::size_t>(deckCards)};
+        for (int item = 0; item < items.Count(); ++item) {
+            const ClientPoint centre = ItemCentre(item, items);
+            const bool onPile = items.IsPile(item);
             // The table view draws from the deck for a release in the deck
             // rectangle, and looks for a card only elsewhere.
             EXPECT_EQ(PointInRect(kDeckRect, centre.x, centre.y), onPile || item == 35)
@@ -70,18 +72,19 @@ TEST_F(TableFocusTest, TheMiddleOfEveryItemIsWhereALeftReleaseActsOnIt) {
             if (onPile) continue;
             EXPECT_TRUE(PointInRect(CardRect(item), centre.x, centre.y)) << item;
             if (item != 35) {
-                EXPECT_EQ(ItemAt(centre.x, centre.y, rowCards, deckCards), item);
+                EXPECT_EQ(ItemAt(centre.x, centre.y, items), item);
             }
         }
     }
 }
 
 TEST_F(TableFocusTest, AReleaseFindsTheItemUnderIt) {
-    EXPECT_EQ(ItemAt(613, 308, 3, 33), 3) << "the deck rectangle's corner is the pile";
-    EXPECT_EQ(ItemAt(613, 308, 3, 0), -1) << "no pile once the deck is empty";
-    EXPECT_EQ(ItemAt(77, 102, 3, 33), 0) << "the hit area is one pixel wider than the image";
-    EXPECT_EQ(ItemAt(78, 50, 3, 33), -1) << "the gap between cards";
-    EXPECT_EQ(ItemAt(400, 300, 3, 33), -1) << "empty table";
+    const std::vector<Card> three = Cards(3);
+    EXPECT_EQ(ItemAt(613, 308, {three, 33}), 3) << "the deck rectangle's corner is the pile";
+    EXPECT_EQ(ItemAt(613, 308, {three, 0}), -1) << "no pile once the deck is empty";
+    EXPECT_EQ(ItemAt(77, 102, {three, 33}), 0) << "the hit area is one pixel wider than the image";
+    EXPECT_EQ(ItemAt(78, 50, {three, 33}), -1) << "the gap between cards";
+    EXPECT_EQ(ItemAt(400, 300, {three, 33}), -1) << "empty table";
 }
 
 TEST_F(TableFocusTest, ARemovalKeepsTheFocusOnTheActivatedCardOnePlaceLeft) {
@@ -145,12 +148,13 @@ TEST_F(TableFocusTest, TheCueIsKeyboardMode) {
 TEST_F(TableFocusTest, TheCueLiesInTheGapAroundItsItem) {
     // Card 10 with all its neighbours: the rings cover no card, the light
     // one lies against the card's edge, the dark one around it.
-    const TRect card = ItemBounds(10, 36, 0);
+    const std::vector<Card> full = Cards(36);
+    const TRect card = ItemBounds(10, {full, 0});
     const auto rings = FocusCueRings(card);
     for (const FocusCueRing& ring : rings) {
         for (const TRect& bar : ring.bars) {
             for (int other = 0; other < 36; ++other) {
-                const TRect image = ItemBounds(other, 36, 0);
+                const TRect image = ItemBounds(other, {full, 0});
                 const bool overlaps = bar.Left < image.Right && image.Left < bar.Right &&
                                       bar.Top < image.Bottom && image.Top < bar.Bottom;
                 EXPECT_FALSE(overlaps) << "card " << other;
@@ -167,10 +171,11 @@ TEST_F(TableFocusTest, TheCueLiesInTheGapAroundItsItem) {
     // A pile of 33 reaches from (619, 314) to its top card at (629, 324),
     // which the cue goes around, above the status bar and inside the client
     // area.
-    EXPECT_EQ(ItemBounds(3, 3, 33), (TRect{619, 314, 700, 420}));
-    const TRect top = CueCardBounds(3, 3, 33);
+    const std::vector<Card> three = Cards(3);
+    EXPECT_EQ(ItemBounds(3, {three, 33}), (TRect{619, 314, 700, 420}));
+    const TRect top = CueCardBounds(3, {three, 33});
     EXPECT_EQ(top, (TRect{629, 324, 700, 420}));
-    EXPECT_EQ(CueCardBounds(1, 3, 33), ItemBounds(1, 3, 33));
+    EXPECT_EQ(CueCardBounds(1, {three, 33}), ItemBounds(1, {three, 33}));
     for (const FocusCueRing& ring : FocusCueRings(top)) {
         for (const TRect& bar : ring.bars) {
             EXPECT_LE(bar.Right, kClientWidth);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/card.h"
 #include "platform/key.h"
 #include "ui/table_keys.h"
 
@@ -51,8 +52,9 @@ const KeyCase kCases[] = {
 
 TEST(TableKeys, MoveTheFocusThroughRowGridAndPile) {
     for (const KeyCase& c : kCases) {
+        const std::vector<Card> row(c.rowCards);
         int item = c.from;
-        for (const TKey key : c.keys) item = ItemAfterKey(key, item, c.rowCards, c.pile);
+        for (const TKey key : c.keys) item = ItemAfterKey(key, item, {row, c.pile ? 1u : 0u});
         EXPECT_EQ(item, c.to) << c.what;
     }
 }
@@ -71,9 +73,10 @@ const KeyCase kUprightCases[] = {
 
 TEST(TableKeys, UprightTableMovesByItsOwnGridRows) {
     for (const KeyCase& c : kUprightCases) {
+        const std::vector<Card> row(c.rowCards);
         int item = c.from;
         for (const TKey key : c.keys) {
-            item = ItemAfterKey(key, item, c.rowCards, c.pile, kPortraitTable);
+            item = ItemAfterKey(key, item, {row, c.pile ? 1u : 0u}, kPortraitTable);
         }
         EXPECT_EQ(item, c.to) << c.what;
     }

@@ -37,7 +37,7 @@ TEST(CardNames, EveryCountOfCardsTakesItsPluralForm) {
 TEST(TableItems, NameTheCardsWithTheirPlacesAndThePileWithItsCount) {
     std::vector<Card> row;
     for (int i = 0; i < 20; ++i) row.emplace_back(i % kSuitCount, i % kRankCount);
-    const std::vector<TAccessibleItem> items = AccessibleItems(row, 15);
+    const std::vector<TAccessibleItem> items = AccessibleItems({row, 15});
     ASSERT_EQ(items.size(), 21u);
     EXPECT_EQ(items[6].name, "восьмёрка бубён, 7 из 20");
     EXPECT_EQ(items[6].role, TAccessibleRole::ListItem);
@@ -50,8 +50,8 @@ TEST(TableItems, NameTheCardsWithTheirPlacesAndThePileWithItsCount) {
     EXPECT_EQ(items[20].id, kPileItemId);
     EXPECT_EQ(items[20].gridRow, 3);
     EXPECT_EQ(items[20].gridColumn, 8);
-    EXPECT_EQ(AccessibleItems(row, 1).back().name, "колода, 1 карта");
-    EXPECT_EQ(AccessibleItems(row, 0).size(), 20u) << "no pile without a deck";
+    EXPECT_EQ(AccessibleItems({row, 1}).back().name, "колода, 1 карта");
+    EXPECT_EQ(AccessibleItems({row, 0}).size(), 20u) << "no pile without a deck";
 }
 
 // An upright table lays the same row out six cards to a grid row: every
@@ -67,29 +67,31 @@ TEST(TableItems, UprightTableLaysTheRowOutInSixColumns) {
         return PointInRect(inside, r.Left, r.Top) && PointInRect(inside, r.Right, r.Bottom);
     };
     for (int i = 0; i < kCardCount; ++i) EXPECT_TRUE(within(CardRect(i, upright))) << "card " << i;
-    EXPECT_TRUE(within(ItemBounds(3, 3, 33, upright))) << "a pile of 33";
+    std::vector<Card> row;
+    for (int i = 0; i < 20; ++i) row.emplace_back(i % kSuitCount, i % kRankCount);
+    const std::vector<Card> three(3);
+    const std::vector<Card> full(36);
+    EXPECT_TRUE(within(ItemBounds(3, {three, 33}, upright))) << "a pile of 33";
     EXPECT_EQ(CardLeft(6, upright), 6);
     EXPECT_EQ(CardTop(6, upright), 107);
-    EXPECT_EQ(ItemBounds(35, 36, 0, upright), (TRect{386, 511, 457, 607}));
+    EXPECT_EQ(ItemBounds(35, {full, 0}, upright), (TRect{386, 511, 457, 607}));
 
     // Hits as on the landscape table: the deck rectangle first, its corner
     // included, then the first card whose rectangle holds the point.
-    const ClientPoint pile = ItemCentre(20, 20, 13, upright);
-    EXPECT_EQ(ItemAt(pile.x, pile.y, 20, 13, upright), 20);
-    EXPECT_EQ(ItemAt(upright.deckRect.Left, upright.deckRect.Top, 20, 13, upright), 20);
-    EXPECT_EQ(ItemAt(upright.deckRect.Left, upright.deckRect.Top, 20, 0, upright), -1);
-    EXPECT_EQ(ItemAt(77, 102, 20, 13, upright), 0);
-    EXPECT_EQ(ItemAt(78, 50, 20, 13, upright), -1);
-    EXPECT_EQ(ItemAt(CardLeft(13, upright) + 1, CardTop(13, upright) + 1, 20, 13, upright), 13);
+    const ClientPoint pile = ItemCentre(20, {row, 13}, upright);
+    EXPECT_EQ(ItemAt(pile.x, pile.y, {row, 13}, upright), 20);
+    EXPECT_EQ(ItemAt(upright.deckRect.Left, upright.deckRect.Top, {row, 13}, upright), 20);
+    EXPECT_EQ(ItemAt(upright.deckRect.Left, upright.deckRect.Top, {row, 0}, upright), -1);
+    EXPECT_EQ(ItemAt(77, 102, {row, 13}, upright), 0);
+    EXPECT_EQ(ItemAt(78, 50, {row, 13}, upright), -1);
+    EXPECT_EQ(ItemAt(CardLeft(13, upright) + 1, CardTop(13, upright) + 1, {row, 13}, upright), 13);
 
-    std::vector<Card> row;
-    for (int i = 0; i < 20; ++i) row.emplace_back(i % kSuitCount, i % kRankCount);
-    const std::vector<TAccessibleItem> items = AccessibleItems(row, 13, upright);
+    const std::vector<TAccessibleItem> items = AccessibleItems({row, 13}, upright);
     EXPECT_EQ(items[19].gridRow, 3);
     EXPECT_EQ(items[19].gridColumn, 1);
     EXPECT_EQ(items[20].gridRow, 5);
     EXPECT_EQ(items[20].gridColumn, 5);
-    EXPECT_EQ(items[20].bounds, ItemBounds(20, 20, 13, upright));
+    EXPECT_EQ(items[20].bounds, ItemBounds(20, {row, 13}, upright));
 }
 
 TEST(Announcements, SayWhatAnActionDid) {

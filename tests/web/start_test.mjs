@@ -99,6 +99,24 @@ test("the page says it is loading until the first deal is painted", async () => 
   }
 });
 
+// The two failures of a site file whose type the browser checks: not there,
+// or served as plain text where it needs `type`.
+function missingOrServedAsText(name, type) {
+  const file = name.replaceAll(".", "\\.");
+  return [
+    {
+      what: `${name} is missing`,
+      answer: missing(name),
+      reason: new RegExp(`^${file}: сервер ответил HTTP 404`),
+    },
+    {
+      what: `${name} is served as text`,
+      answer: servedAsText(name),
+      reason: new RegExp(`^${file}: сервер отдаёт его как text/plain, а не как ${type}`),
+    },
+  ];
+}
+
 // Each failure, and what the page says of it.
 const failures = [
   {
@@ -106,16 +124,7 @@ const failures = [
     answer: missing("orlena.wasm"),
     reason: /^orlena\.wasm: сервер ответил HTTP 404/,
   },
-  {
-    what: "orlena.js is missing",
-    answer: missing("orlena.js"),
-    reason: /^orlena\.js: сервер ответил HTTP 404/,
-  },
-  {
-    what: "orlena.js is served as text",
-    answer: servedAsText("orlena.js"),
-    reason: /^orlena\.js: сервер отдаёт его как text\/plain, а не как JavaScript/,
-  },
+  ...missingOrServedAsText("orlena.js", "JavaScript"),
   {
     what: "orlena.wasm is not the program orlena.js was built with",
     // A module that wants an import the program does not give it.
@@ -146,16 +155,7 @@ const failures = [
     },
     reason: /^orlena\.wasm: .*Content Security Policy/,
   },
-  {
-    what: "orlena.css is missing",
-    answer: missing("orlena.css"),
-    reason: /^orlena\.css: сервер ответил HTTP 404/,
-  },
-  {
-    what: "orlena.css is served as text",
-    answer: servedAsText("orlena.css"),
-    reason: /^orlena\.css: сервер отдаёт его как text\/plain, а не как CSS/,
-  },
+  ...missingOrServedAsText("orlena.css", "CSS"),
   {
     what: "the browser has no modal dialogs",
     answer: () => false,

@@ -7,6 +7,7 @@
 #include <QtMath>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "card_geometry.h"
 
@@ -17,92 +18,88 @@ using namespace card_geometry;
 // Everything inside the one-pixel frame.
 const QRectF kInside(1.0, 1.0, kCardWidth - 2.0, kCardHeight - 2.0);
 
-// A thin light rule a few pixels inside the frame, the usual border of a back.
-void PaintInnerRule(QPainter& painter, const QColor& band, const QColor& rule, double inset) {
+// The usual back: a band inside the frame, a thin light rule three pixels
+// in, and inside the rule a field filled with `ground` (unless the pattern
+// covers it all) on which `pattern` draws, clipped to the field.
+template <typename Pattern>
+void PaintRuledBack(QPainter& painter, const QColor& band, const QColor& rule,
+                    std::optional<QColor> ground, Pattern pattern) {
     painter.fillRect(kInside, band);
-    painter.fillRect(kInside.adjusted(inset, inset, -inset, -inset), rule);
-}
-
-QRectF Field(double inset) {
-    return kInside.adjusted(inset, inset, -inset, -inset);
+    painter.fillRect(kInside.adjusted(3.0, 3.0, -3.0, -3.0), rule);
+    const QRectF field = kInside.adjusted(4.0, 4.0, -4.0, -4.0);
+    if (ground) painter.fillRect(field, *ground);
+    painter.save();
+    painter.setClipRect(field);
+    pattern(field);
+    painter.restore();
 }
 
 void PaintLattice(QPainter& painter) {
     const QColor ground(24, 62, 150);
-    PaintInnerRule(painter, ground, QColor(235, 240, 255), 3.0);
-    const QRectF field = Field(4.0);
-    painter.fillRect(field, ground);
-    painter.save();
-    painter.setClipRect(field);
-    painter.setPen(QPen(QColor(150, 185, 245), 1.0));
-    constexpr double kPitch = 8.0;
-    for (double offset = -kCardHeight; offset < kCardWidth + kCardHeight; offset += kPitch) {
-        painter.drawLine(QPointF(offset, 0.0), QPointF(offset + kCardHeight, kCardHeight));
-        painter.drawLine(QPointF(offset, 0.0), QPointF(offset - kCardHeight, kCardHeight));
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255));
-    for (double y = kCentreY - 10 * kPitch / 2; y < kCardHeight; y += kPitch / 2) {
-        const int row = qRound((y - kCentreY) / (kPitch / 2));
-        const double shift = (row % 2 == 0) ? 0.0 : kPitch / 2;
-        for (double x = kCentreX - 5 * kPitch + shift; x < kCardWidth; x += kPitch) {
-            painter.drawEllipse(QPointF(x, y), 1.1, 1.1);
+    PaintRuledBack(painter, ground, QColor(235, 240, 255), ground, [&](const QRectF&) {
+        painter.setPen(QPen(QColor(150, 185, 245), 1.0));
+        constexpr double kPitch = 8.0;
+        for (double offset = -kCardHeight; offset < kCardWidth + kCardHeight; offset += kPitch) {
+            painter.drawLine(QPointF(offset, 0.0), QPointF(offset + kCardHeight, kCardHeight));
+            painter.drawLine(QPointF(offset, 0.0), QPointF(offset - kCardHeight, kCardHeight));
         }
-    }
-    painter.restore();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255));
+        for (double y = kCentreY - 10 * kPitch / 2; y < kCardHeight; y += kPitch / 2) {
+            const int row = qRound((y - kCentreY) / (kPitch / 2));
+            const double shift = (row % 2 == 0) ? 0.0 : kPitch / 2;
+            for (double x = kCentreX - 5 * kPitch + shift; x < kCardWidth; x += kPitch) {
+                painter.drawEllipse(QPointF(x, y), 1.1, 1.1);
+            }
+        }
+    });
 }
 
 void PaintChecks(QPainter& painter) {
     const QColor dark(176, 18, 30);
     const QColor light(250, 236, 236);
-    PaintInnerRule(painter, dark, light, 3.0);
-    const QRectF field = Field(4.0);
-    constexpr int kCell = 3;
-    painter.save();
-    painter.setClipRect(field);
-    for (int y = 0; y < kCardHeight; y += kCell) {
-        for (int x = 0; x < kCardWidth; x += kCell) {
-            const int column = x / kCell;
-            const int row = y / kCell;
-            // Gingham: full colour where stripes cross, half where one passes.
-            QColor colour = light;
-            if (column % 2 == 0 && row % 2 == 0) {
-                colour = dark;
-            } else if (column % 2 == 0 || row % 2 == 0) {
-                colour = QColor(224, 120, 124);
+    // The cells cover the whole field.
+    PaintRuledBack(painter, dark, light, std::nullopt, [&](const QRectF&) {
+        constexpr int kCell = 3;
+        for (int y = 0; y < kCardHeight; y += kCell) {
+            for (int x = 0; x < kCardWidth; x += kCell) {
+                const int column = x / kCell;
+                const int row = y / kCell;
+                // Gingham: full colour where stripes cross, half where one passes.
+                QColor colour = light;
+                if (column % 2 == 0 && row % 2 == 0) {
+                    colour = dark;
+                } else if (column % 2 == 0 || row % 2 == 0) {
+                    colour = QColor(224, 120, 124);
+                }
+                painter.fillRect(QRect(x + 1, y + 1, kCell, kCell), colour);
             }
-            painter.fillRect(QRect(x + 1, y + 1, kCell, kCell), colour);
         }
-    }
-    painter.restore();
+    });
 }
 
 void PaintWaves(QPainter& painter) {
     const QColor ground(8, 84, 96);
-    PaintInnerRule(painter, ground, QColor(220, 245, 245), 3.0);
-    const QRectF field = Field(4.0);
-    painter.fillRect(field, ground);
-    painter.save();
-    painter.setClipRect(field);
-    constexpr double kRowPitch = 6.0;
-    constexpr double kWavelength = 14.0;
-    int row = 0;
-    for (double y = field.top() + 2.0; y < field.bottom() + kRowPitch; y += kRowPitch, ++row) {
-        QPainterPath wave;
-        const double phase = (row % 2) * kWavelength / 2;
-        wave.moveTo(field.left() - kWavelength + phase, y);
-        for (double x = field.left() - kWavelength + phase; x < field.right() + kWavelength;
-             x += kWavelength) {
-            wave.cubicTo(x + kWavelength * 0.25, y - 3.0, x + kWavelength * 0.25, y - 3.0,
-                         x + kWavelength * 0.5, y);
-            wave.cubicTo(x + kWavelength * 0.75, y + 3.0, x + kWavelength * 0.75, y + 3.0,
-                         x + kWavelength, y);
+    PaintRuledBack(painter, ground, QColor(220, 245, 245), ground, [&](const QRectF& field) {
+        constexpr double kRowPitch = 6.0;
+        constexpr double kWavelength = 14.0;
+        int row = 0;
+        for (double y = field.top() + 2.0; y < field.bottom() + kRowPitch; y += kRowPitch, ++row) {
+            QPainterPath wave;
+            const double phase = (row % 2) * kWavelength / 2;
+            wave.moveTo(field.left() - kWavelength + phase, y);
+            for (double x = field.left() - kWavelength + phase; x < field.right() + kWavelength;
+                 x += kWavelength) {
+                wave.cubicTo(x + kWavelength * 0.25, y - 3.0, x + kWavelength * 0.25, y - 3.0,
+                             x + kWavelength * 0.5, y);
+                wave.cubicTo(x + kWavelength * 0.75, y + 3.0, x + kWavelength * 0.75, y + 3.0,
+                             x + kWavelength, y);
+            }
+            painter.setPen(QPen(row % 3 == 0 ? QColor(240, 250, 250) : QColor(72, 176, 190), 1.2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(wave);
         }
-        painter.setPen(QPen(row % 3 == 0 ? QColor(240, 250, 250) : QColor(72, 176, 190), 1.2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(wave);
-    }
-    painter.restore();
+    });
 }
 
 void PaintRosetteAt(QPainter& painter, const QPointF& centre, double radius, const QColor& petal,
@@ -123,91 +120,79 @@ void PaintRosetteAt(QPainter& painter, const QPointF& centre, double radius, con
 void PaintRosette(QPainter& painter) {
     const QColor ground(122, 16, 32);
     const QColor gold(236, 190, 60);
-    PaintInnerRule(painter, ground, gold, 3.0);
-    const QRectF field = Field(4.0);
-    painter.fillRect(field, ground);
-    painter.save();
-    painter.setClipRect(field);
-    painter.setPen(QPen(QColor(160, 40, 52), 1.0));
-    painter.setBrush(Qt::NoBrush);
-    for (double r = 6.0; r < 60.0; r += 6.0) {
-        painter.drawEllipse(QPointF(kCentreX, kCentreY), r, r);
-    }
-    PaintRosetteAt(painter, QPointF(kCentreX, kCentreY), 22.0, gold, QColor(122, 16, 32));
-    for (const QPointF& corner :
-         {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight()}) {
-        PaintRosetteAt(painter, corner, 13.0, gold, QColor(122, 16, 32));
-    }
-    painter.restore();
+    PaintRuledBack(painter, ground, gold, ground, [&](const QRectF& field) {
+        painter.setPen(QPen(QColor(160, 40, 52), 1.0));
+        painter.setBrush(Qt::NoBrush);
+        for (double r = 6.0; r < 60.0; r += 6.0) {
+            painter.drawEllipse(QPointF(kCentreX, kCentreY), r, r);
+        }
+        PaintRosetteAt(painter, QPointF(kCentreX, kCentreY), 22.0, gold, QColor(122, 16, 32));
+        for (const QPointF& corner :
+             {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight()}) {
+            PaintRosetteAt(painter, corner, 13.0, gold, QColor(122, 16, 32));
+        }
+    });
+}
+
+// A band `width` wide from (x, 0) at the top down to the right, one pixel
+// across for each pixel down.
+QPainterPath SlantedBand(double x, double width) {
+    QPainterPath band;
+    band.moveTo(x, 0.0);
+    band.lineTo(x + width, 0.0);
+    band.lineTo(x + width + kCardHeight, kCardHeight);
+    band.lineTo(x + kCardHeight, kCardHeight);
+    band.closeSubpath();
+    return band;
 }
 
 void PaintStripes(QPainter& painter) {
     const QColor dark(22, 104, 52);
     const QColor light(206, 236, 200);
-    PaintInnerRule(painter, dark, light, 3.0);
-    const QRectF field = Field(4.0);
-    painter.fillRect(field, dark);
-    painter.save();
-    painter.setClipRect(field);
-    painter.setPen(Qt::NoPen);
-    constexpr double kPitch = 8.0;
-    for (double x = -kCardHeight; x < kCardWidth + kCardHeight; x += kPitch) {
-        QPainterPath stripe;
-        stripe.moveTo(x, 0.0);
-        stripe.lineTo(x + 3.0, 0.0);
-        stripe.lineTo(x + 3.0 + kCardHeight, kCardHeight);
-        stripe.lineTo(x + kCardHeight, kCardHeight);
-        stripe.closeSubpath();
-        painter.fillPath(stripe, light);
-        QPainterPath thin;
-        thin.moveTo(x + 5.0, 0.0);
-        thin.lineTo(x + 6.0, 0.0);
-        thin.lineTo(x + 6.0 + kCardHeight, kCardHeight);
-        thin.lineTo(x + 5.0 + kCardHeight, kCardHeight);
-        thin.closeSubpath();
-        painter.fillPath(thin, QColor(236, 190, 60));
-    }
-    painter.restore();
+    PaintRuledBack(painter, dark, light, dark, [&](const QRectF&) {
+        painter.setPen(Qt::NoPen);
+        constexpr double kPitch = 8.0;
+        for (double x = -kCardHeight; x < kCardWidth + kCardHeight; x += kPitch) {
+            painter.fillPath(SlantedBand(x, 3.0), light);
+            painter.fillPath(SlantedBand(x + 5.0, 1.0), QColor(236, 190, 60));
+        }
+    });
 }
 
 void PaintHarlequin(QPainter& painter) {
     const QColor plum(92, 36, 120);
     const QColor lilac(170, 120, 200);
     const QColor gold(236, 190, 60);
-    PaintInnerRule(painter, plum, gold, 3.0);
-    const QRectF field = Field(4.0);
-    painter.fillRect(field, plum);
-    painter.save();
-    painter.setClipRect(field);
-    // A chequerboard turned an eighth of a turn and stretched makes the
-    // diamonds; its squares of side sqrt(2) become diamonds 2 * halfWidth wide.
-    constexpr double kHalfWidth = 7.0;
-    constexpr double kHalfHeight = 9.5;
-    constexpr int kReach = 12;
-    QTransform lattice;
-    lattice.translate(kCentreX, kCentreY);
-    lattice.scale(kHalfWidth, kHalfHeight);
-    lattice.rotate(45.0);
-    const double side = std::sqrt(2.0);
-    for (int i = -kReach; i < kReach; ++i) {
-        for (int j = -kReach; j < kReach; ++j) {
-            if ((i + j) % 2 != 0) {
-                continue;
+    PaintRuledBack(painter, plum, gold, plum, [&](const QRectF&) {
+        // A chequerboard turned an eighth of a turn and stretched makes the
+        // diamonds; its squares of side sqrt(2) become diamonds 2 * halfWidth wide.
+        constexpr double kHalfWidth = 7.0;
+        constexpr double kHalfHeight = 9.5;
+        constexpr int kReach = 12;
+        QTransform lattice;
+        lattice.translate(kCentreX, kCentreY);
+        lattice.scale(kHalfWidth, kHalfHeight);
+        lattice.rotate(45.0);
+        const double side = std::sqrt(2.0);
+        for (int i = -kReach; i < kReach; ++i) {
+            for (int j = -kReach; j < kReach; ++j) {
+                if ((i + j) % 2 != 0) {
+                    continue;
+                }
+                QPainterPath square;
+                square.addRect(QRectF(i * side, j * side, side, side));
+                painter.fillPath(lattice.map(square), lilac);
             }
-            QPainterPath square;
-            square.addRect(QRectF(i * side, j * side, side, side));
-            painter.fillPath(lattice.map(square), lilac);
         }
-    }
-    painter.setPen(QPen(gold, 0.7));
-    for (int k = -kReach; k <= kReach; ++k) {
-        const double along = kReach * side;
-        painter.drawLine(lattice.map(QPointF(k * side, -along)),
-                         lattice.map(QPointF(k * side, along)));
-        painter.drawLine(lattice.map(QPointF(-along, k * side)),
-                         lattice.map(QPointF(along, k * side)));
-    }
-    painter.restore();
+        painter.setPen(QPen(gold, 0.7));
+        for (int k = -kReach; k <= kReach; ++k) {
+            const double along = kReach * side;
+            painter.drawLine(lattice.map(QPointF(k * side, -along)),
+                             lattice.map(QPointF(k * side, along)));
+            painter.drawLine(lattice.map(QPointF(-along, k * side)),
+                             lattice.map(QPointF(along, k * side)));
+        }
+    });
 }
 
 // A fixed sequence of positions, so every run draws the same sky.

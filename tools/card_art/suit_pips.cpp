@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -9,16 +11,41 @@ constexpr int kClubs = 0;
 constexpr int kSpades = 1;
 constexpr int kDiamonds = 2;
 
+// One piece of an outline: a cubic curve's two control points and its end.
+struct Cubic {
+    QPointF control1;
+    QPointF control2;
+    QPointF end;
+};
+
+QPointF Mirrored(const QPointF& point) {
+    return QPointF(1.0 - point.x(), point.y());
+}
+
+// Adds an outline that is symmetric about the unit square's upright middle:
+// its left half from `start`, a straight line across where that half ends
+// off the middle, the same half mirrored back to `start`'s mirror image, and
+// the line that closes it.
+void AddSymmetricOutline(QPainterPath& path, const QPointF& start,
+                         const std::vector<Cubic>& leftHalf) {
+    path.moveTo(start);
+    for (const Cubic& piece : leftHalf) path.cubicTo(piece.control1, piece.control2, piece.end);
+    const QPointF& turn = leftHalf.back().end;
+    if (turn.x() != 0.5) path.lineTo(Mirrored(turn));
+    for (std::size_t i = leftHalf.size(); i-- > 0;) {
+        const QPointF& from = i > 0 ? leftHalf[i - 1].end : start;
+        path.cubicTo(Mirrored(leftHalf[i].control2), Mirrored(leftHalf[i].control1),
+                     Mirrored(from));
+    }
+    path.closeSubpath();
+}
+
 QPainterPath HeartPath() {
     QPainterPath path;
-    path.moveTo(0.5, 1.0);
-    path.cubicTo(0.40, 0.84, 0.0, 0.62, 0.0, 0.29);
-    path.cubicTo(0.0, 0.11, 0.12, 0.0, 0.265, 0.0);
-    path.cubicTo(0.39, 0.0, 0.47, 0.07, 0.5, 0.19);
-    path.cubicTo(0.53, 0.07, 0.61, 0.0, 0.735, 0.0);
-    path.cubicTo(0.88, 0.0, 1.0, 0.11, 1.0, 0.29);
-    path.cubicTo(1.0, 0.62, 0.60, 0.84, 0.5, 1.0);
-    path.closeSubpath();
+    AddSymmetricOutline(path, {0.5, 1.0},
+                        {{{0.40, 0.84}, {0.0, 0.62}, {0.0, 0.29}},
+                         {{0.0, 0.11}, {0.12, 0.0}, {0.265, 0.0}},
+                         {{0.39, 0.0}, {0.47, 0.07}, {0.5, 0.19}}});
     return path;
 }
 
@@ -36,17 +63,11 @@ QPainterPath DiamondPath() {
 
 QPainterPath SpadePath() {
     QPainterPath path;
-    path.moveTo(0.5, 0.0);
-    path.cubicTo(0.38, 0.17, 0.0, 0.36, 0.0, 0.59);
-    path.cubicTo(0.0, 0.73, 0.11, 0.81, 0.24, 0.81);
-    path.cubicTo(0.34, 0.81, 0.42, 0.77, 0.465, 0.70);
-    path.cubicTo(0.455, 0.84, 0.40, 0.94, 0.28, 1.0);
-    path.lineTo(0.72, 1.0);
-    path.cubicTo(0.60, 0.94, 0.545, 0.84, 0.535, 0.70);
-    path.cubicTo(0.58, 0.77, 0.66, 0.81, 0.76, 0.81);
-    path.cubicTo(0.89, 0.81, 1.0, 0.73, 1.0, 0.59);
-    path.cubicTo(1.0, 0.36, 0.62, 0.17, 0.5, 0.0);
-    path.closeSubpath();
+    AddSymmetricOutline(path, {0.5, 0.0},
+                        {{{0.38, 0.17}, {0.0, 0.36}, {0.0, 0.59}},
+                         {{0.0, 0.73}, {0.11, 0.81}, {0.24, 0.81}},
+                         {{0.34, 0.81}, {0.42, 0.77}, {0.465, 0.70}},
+                         {{0.455, 0.84}, {0.40, 0.94}, {0.28, 1.0}}});
     return path;
 }
 
@@ -59,11 +80,7 @@ QPainterPath ClubPath() {
     path.addEllipse(QPointF(kLeaf, 0.585), kLeaf, kLeaf);
     path.addEllipse(QPointF(1.0 - kLeaf, 0.585), kLeaf, kLeaf);
     path.addEllipse(QPointF(0.5, 0.5), 0.13, 0.13);
-    path.moveTo(0.47, 0.55);
-    path.cubicTo(0.46, 0.80, 0.40, 0.94, 0.28, 1.0);
-    path.lineTo(0.72, 1.0);
-    path.cubicTo(0.60, 0.94, 0.54, 0.80, 0.53, 0.55);
-    path.closeSubpath();
+    AddSymmetricOutline(path, {0.47, 0.55}, {{{0.46, 0.80}, {0.40, 0.94}, {0.28, 1.0}}});
     return path;
 }
 
