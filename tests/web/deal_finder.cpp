@@ -4,8 +4,10 @@
 // deal a plain way of playing loses, with those clicks.
 // Usage: web_deal_finder deal SECONDS
 //        web_deal_finder winnable|losing FROM_SECONDS
+//        web_deal_finder losing-at PLACE FROM_SECONDS
 // Prints one JSON object. A click is "D" (the pile) or the index of the
-// card of the row that is clicked.
+// card of the row that is clicked. `losing-at` finds a deal that is lost
+// by a click on the card at PLACE of the row.
 
 #include <cstdint>
 #include <cstdio>
@@ -113,6 +115,46 @@ private:
     std::unordered_set<std::string> hopeless_;
 };
 
+// Depth-first search for a line of play whose last click, on the card at
+// `place` of the row, loses the deal; the pile first, so that the row stays
+// long. `budget` bounds the work per deal.
+class LossFinder {
+public:
+    LossFinder(int place, long budget) : place_(place), budget_(budget) {}
+
+    bool Find(std::vector<std::string>& clicks) {
+        if (--budget_ < 0) return false;
+        const std::string key = Key();
+        if (hopeless_.count(key) != 0) return false;
+        const Position here = Save();
+        if (!deck.empty()) {
+            SilentWindow window;
+            DrawFromDeck(window);
+            clicks.emplace_back("D");
+            if (!window.lost && !window.won && Find(clicks)) return true;
+            clicks.pop_back();
+            Restore(here);
+        }
+        for (int index = 1; index + 1 < static_cast<int>(table.size()); ++index) {
+            SilentWindow window;
+            TryRemove(window, index);
+            if (chainCount != here.chains && !window.won) {
+                clicks.push_back(std::to_string(index));
+                if (window.lost ? index == place_ : Find(clicks)) return true;
+                clicks.pop_back();
+            }
+            Restore(here);
+        }
+        hopeless_.insert(key);
+        return false;
+    }
+
+private:
+    int place_;
+    long budget_;
+    std::unordered_set<std::string> hopeless_;
+};
+
 // Plays the plain way: the leftmost removal while there is one, else the
 // pile. Returns true when that loses the deal, with the clicks up to the box.
 bool LosesPlainly(std::vector<std::string>& clicks) {
@@ -158,23 +200,38 @@ void PrintFound(std::uint32_t seconds, const std::vector<std::string>& clicks) {
 }
 
 constexpr long kSolverBudget = 200000;
+constexpr long kLossFinderBudget = 20000;
 constexpr std::uint32_t kSeedsTried = 100000;
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s deal|winnable|losing SECONDS\n", argv[0]);
-        return 2;
-    }
-    const std::string mode = argv[1];
+// A whole number in 0..UINT32_MAX, or false.
+bool ParseNumber(const char* text, std::uint32_t& number) {
     char* end = nullptr;
-    const unsigned long long parsed = std::strtoull(argv[2], &end, 10);
-    if (end == argv[2] || *end != '\0' || parsed > UINT32_MAX) {
-        std::fprintf(stderr, "error: %s is not a time in seconds\n", argv[2]);
+    const unsigned long long parsed = std::strtoull(text, &end, 10);
+    if (end == text || *end != '\0' || parsed > UINT32_MAX) return false;
+    number = static_cast<std::uint32_t>(parsed);
+    return true;
+}
+
+int main(int argc, char* argv[]) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const int expected = mode == "losing-at" ? 4 : 3;
+    if (argc != expected) {
+        std::fprintf(stderr, "usage: %s deal|winnable|losing SECONDS, or losing-at PLACE SECONDS\n",
+                     argv[0]);
         return 2;
     }
-    const auto from = static_cast<std::uint32_t>(parsed);
+    std::uint32_t from = 0;
+    if (!ParseNumber(argv[argc - 1], from)) {
+        std::fprintf(stderr, "error: %s is not a time in seconds\n", argv[argc - 1]);
+        return 2;
+    }
+    std::uint32_t place = 0;
+    if (mode == "losing-at" && (!ParseNumber(argv[2], place) || place < 1 || place >= kCardCount)) {
+        std::fprintf(stderr, "error: %s is no place of the row a click can lose at\n", argv[2]);
+        return 2;
+    }
     if (mode == "deal") {
         Deal(from);
         std::printf("{");
@@ -184,7 +241,7 @@ int main(int argc, char* argv[]) {
         std::printf("}\n");
         return 0;
     }
-    if (mode != "winnable" && mode != "losing") {
+    if (mode != "winnable" && mode != "losing" && mode != "losing-at") {
         std::fprintf(stderr, "error: unknown mode %s\n", mode.c_str());
         return 2;
     }
@@ -192,7 +249,10 @@ int main(int argc, char* argv[]) {
         Deal(seconds);
         std::vector<std::string> clicks;
         const bool found =
-            mode == "winnable" ? Solver(kSolverBudget).Solve(clicks) : LosesPlainly(clicks);
+            mode == "winnable" ? Solver(kSolverBudget).Solve(clicks)
+            : mode == "losing"
+                ? LosesPlainly(clicks)
+                : LossFinder(static_cast<int>(place), kLossFinderBudget).Find(clicks);
         if (found) {
             PrintFound(seconds, clicks);
             return 0;

@@ -79,14 +79,15 @@ export function sheetCell(index, scale) {
 }
 
 // Runs the deal finder: `deal SECONDS`, `winnable FROM` or `losing FROM`.
-export function findDeal(mode, seconds) {
+// `extra` goes before the seconds (the place of `losing-at`).
+export function findDeal(mode, seconds, ...extra) {
   const finder = setting("ORLENA_WEB_DEAL_FINDER");
   // Built for node by emscripten, whose loader would read its wasm with
   // node's fetch, which takes no file paths.
   const command = finder.endsWith(".js")
     ? [process.execPath, "--no-experimental-fetch", finder]
     : [finder];
-  const output = execFileSync(command[0], [...command.slice(1), mode, String(seconds)], {
+  const output = execFileSync(command[0], [...command.slice(1), mode, ...extra.map(String), String(seconds)], {
     encoding: "utf8",
   });
   return JSON.parse(output);
@@ -357,6 +358,40 @@ export async function playUprightTap(page, click) {
     const place = cardPlace(Number(click), kUprightColumns);
     await tapTable(page, place.x + 35, place.y + 48);
   }
+}
+
+// A phone held upright, and a game on it at `seconds`, checked to show the
+// upright client area (476 x 646), every card at least 50 CSS pixels wide,
+// and the whole window on the screen.
+export const kUprightPhone = { width: 360, height: 740, deviceScaleFactor: 3 };
+export async function openUpright(browser, url, seconds) {
+  const page = await openGame(browser, url, { seconds, viewport: kUprightPhone, touch: true });
+  const box = await tableBox(page);
+  assert.ok(Math.abs(box.height / box.width - 646 / 476) < 0.01, `${box.width} x ${box.height}`);
+  assert.ok(71 * box.scale >= 50, `cards ${71 * box.scale} CSS px wide`);
+  const window = await page.$eval(".window", (shown) => shown.getBoundingClientRect().toJSON());
+  assert.ok(window.top >= 0 && window.bottom <= kUprightPhone.height, JSON.stringify(window));
+  return page;
+}
+
+// Plays a deal of the finder that is lost by taps on the upright table of
+// `page`: the box opens with the last tap and keeps open after that tap's
+// click, until OK is tapped, and a new deal follows.
+export async function loseByTaps(page, lost) {
+  await page.evaluate(() => {
+    window.clicks = 0;
+    document.addEventListener("click", () => (window.clicks += 1), true);
+  });
+  for (const click of lost.clicks) await playUprightTap(page, click);
+  const dialog = await openDialog(page);
+  assert.equal(dialog.name, "Пасьянс не сошёлся !");
+  // Every tap's click has come, the last one's after the box opened.
+  await page.waitForFunction((taps) => window.clicks === taps, {}, lost.clicks.length);
+  assert.equal(await dialog.handle.isVisible(), true, "the box after the last tap's click");
+  assert.equal((await statusTexts(page))[3], " Возможных ходов нет.");
+  await (await dialog.handle.$("button")).tap();
+  await waitForStatus(page, 0, " Карт в колоде: 33");
+  expectNoErrors(page);
 }
 
 // Plays one click of the deal finder: "D" is the pile, a number a card of

@@ -8,31 +8,18 @@ import { test } from "node:test";
 import {
   expectNoErrors,
   findDeal,
-  openDialog,
-  openGame,
+  kUprightPhone as kPhone,
+  loseByTaps,
+  openUpright,
   playUprightTap,
   statusTexts,
-  tableBox,
   waitForStatus,
   waitUntil,
   withBrowser,
 } from "./harness.mjs";
 
-const kPhone = { width: 360, height: 740, deviceScaleFactor: 3 };
 const won = findDeal("winnable", 1765800000);
 const lost = findDeal("losing", 1765800000);
-
-async function openUpright(browser, url, seconds) {
-  const page = await openGame(browser, url, { seconds, viewport: kPhone, touch: true });
-  const box = await tableBox(page);
-  // The upright client area is 476 x 646, every card at least 50 CSS
-  // pixels wide, and the whole window on the screen.
-  assert.ok(Math.abs(box.height / box.width - 646 / 476) < 0.01, `${box.width} x ${box.height}`);
-  assert.ok(71 * box.scale >= 50, `cards ${71 * box.scale} CSS px wide`);
-  const window = await page.$eval(".window", (shown) => shown.getBoundingClientRect().toJSON());
-  assert.ok(window.top >= 0 && window.bottom <= kPhone.height, JSON.stringify(window));
-  return page;
-}
 
 test("a won game played by taps on the upright table ends in the victory", async () => {
   await withBrowser(async (browser, url) => {
@@ -54,21 +41,7 @@ test("a won game played by taps on the upright table ends in the victory", async
 
 test("a lost game played by taps on the upright table keeps its box until OK is tapped", async () => {
   await withBrowser(async (browser, url) => {
-    const page = await openUpright(browser, url, lost.seconds);
-    await page.evaluate(() => {
-      window.clicks = 0;
-      document.addEventListener("click", () => (window.clicks += 1), true);
-    });
-    for (const click of lost.clicks) await playUprightTap(page, click);
-    const dialog = await openDialog(page);
-    assert.equal(dialog.name, "Пасьянс не сошёлся !");
-    // Every tap's click has come, the last one's after the box opened.
-    await page.waitForFunction((taps) => window.clicks === taps, {}, lost.clicks.length);
-    assert.equal(await dialog.handle.isVisible(), true, "the box after the last tap's click");
-    assert.equal((await statusTexts(page))[3], " Возможных ходов нет.");
-    await (await dialog.handle.$("button")).tap();
-    await waitForStatus(page, 0, " Карт в колоде: 33");
-    expectNoErrors(page);
+    await loseByTaps(await openUpright(browser, url, lost.seconds), lost);
   });
 });
 
