@@ -3,8 +3,8 @@
 //    with its body) at device pixel ratios 1, 1.25, 1.5, 2 and 3, before the
 //    first deal and in all, service worker included, in a 1024 x 768
 //    viewport (where the window grows to a scale of 1.45) and at 1, 2 and 3
-//    in one just the window's size (scale 1), and at 1 and 2 from a host
-//    that sends no ETag;
+//    in one just the window's size (scale 1), on a phone held upright at 3,
+//    and at 1 and 2 from a host that sends no ETag;
 //  - the first painted deal after navigation, median of 9 fresh loads, beside
 //    a page that only paints a green canvas, loaded the same way;
 //  - the first painted deal of a first visit over an emulated slow 4G link
@@ -284,6 +284,7 @@ async function fireworksFrame() {
 
 for (const ratio of [1, 1.25, 1.5, 2, 3]) await firstVisitBytes(ratio);
 for (const ratio of [1, 2, 3]) await firstVisitBytes(ratio, { viewport: kWindowSized });
+await firstVisitBytes(3, { viewport: { width: 360, height: 740, isMobile: true, hasTouch: true } });
 for (const ratio of [1, 2]) await firstVisitBytes(ratio, { validators: false });
 await startUp();
 await slowLinkFirstDeals();
