@@ -211,7 +211,7 @@ test("menu keys: with nowhere to go back to, the keyboard stays on the bar after
 });
 
 // The focus shows as an outline of at least 3:1 against the item, and in
-// forced colours as well; the bar is named.
+// forced colours as well; the bar has no name of its own (see menu_bar.js).
 test("a focused menu item shows an outline that stands out, in forced colours too", async () => {
   const page = await menuPage();
   await pressKeys(page, ["F10"]);
@@ -237,9 +237,10 @@ test("a focused menu item shows an outline that stands out, in forced colours to
   assert.ok(normal.width >= 2, `outline ${normal.width} px`);
   const [light, dark] = [luminance(normal.background), luminance(normal.color)].sort((a, b) => b - a);
   assert.ok((light + 0.05) / (dark + 0.05) >= 3, `outline ${normal.color} on ${normal.background}`);
-  assert.equal(
-    await page.$eval('[role="menubar"]', (bar) => bar.getAttribute("aria-label")),
-    "Меню",
+  assert.deepEqual(
+    await page.$eval('[role="menubar"]', (bar) =>
+      [bar.getAttribute("aria-label"), bar.getAttribute("aria-labelledby")]),
+    [null, null],
   );
   const session = await page.createCDPSession();
   await session.send("Emulation.setEmulatedMedia", {

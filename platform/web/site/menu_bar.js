@@ -79,8 +79,11 @@ export class MenuBar {
   constructor(bar, {onChoose}) {
     this.#bar = bar;
     this.#onChoose = onChoose;
+    // The bar has no name: the window has one menu bar, its role says what
+    // it is, and Orca in browse mode takes a named bar for one object whose
+    // line holds its items and itself, so that Down from it goes into its
+    // first item and reads the same line again, never past it.
     bar.setAttribute('role', 'menubar');
-    bar.setAttribute('aria-label', 'Меню');
     bar.addEventListener('focusin', (event) => {
       if (!bar.contains(event.relatedTarget)) this.#returnTo = event.relatedTarget;
     });
