@@ -103,6 +103,29 @@ test("the keyboard opens the Game menu from the menu bar and chooses New game", 
   });
 });
 
+test("Alt alone and F10 take the keyboard from the table to the menu bar, Alt and Escape give it back", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    await clickTable(page, kPileClick.x, kPileClick.y);
+    await waitForStatus(page, 0, " Карт в колоде: 32");
+    const focused = () =>
+      page.evaluate((active = document.activeElement) =>
+        active.closest(".entry")?.querySelector(".text").textContent ??
+        (active.closest("[role=grid]") && (active.getAttribute("aria-label") ?? active.textContent)));
+    for (const [key, back] of [["Alt", "Alt"], ["F10", "Escape"]]) {
+      await page.keyboard.press(key);
+      assert.equal(await focused(), "Игра", `${key} from the table`);
+      await page.keyboard.press("ArrowDown");
+      assert.equal(await focused(), "Новая игра");
+      await page.keyboard.press(back);
+      if (back === "Escape") await page.keyboard.press(back);
+      assert.equal(await focused(), "колода, 32 карты", `${back} back to the table`);
+    }
+    assert.equal((await statusTexts(page))[0], " Карт в колоде: 32", "the game is untouched");
+    expectNoErrors(page);
+  });
+});
+
 test("F2 deals a new game and F1 opens the rules, both shown beside their items", async () => {
   await withBrowser(async (browser, url) => {
     const page = await openGame(browser, url, { seconds: kSeconds });

@@ -193,6 +193,16 @@ test("Orca says the page's table, every kind of move, a move that changes nothin
     await hear(/^column 9$/, "the pile's column");
     await hear(/^колода, 33 карты push button\.$/, "the pile");
 
+    // Alt pressed alone and F10 put the keyboard on the menu bar's first
+    // item (Chromium leaves both to the page); Alt again and Escape give it
+    // back to the pile.
+    for (const [key, back] of [["alt", "alt"], ["F10", "Escape"]]) {
+      keys(key);
+      await hear(/^Игра collapsed\.$/, `the menu bar's first menu after ${key}`);
+      keys(back);
+      await hear(/^колода, 33 карты push button\.$/, `the pile after ${back}`);
+    }
+
     // Deals, with the focus staying on the pile, and removals, with the
     // focus on the card played, one place to the left; the cards' places
     // are spoken as Orca counts them, and as their names count them.

@@ -4,7 +4,8 @@
 // lives here; the page's elements only show it.
 //
 // Keys as on a desktop: the arrows, Home and End move, Enter and Space
-// choose, Escape goes back a level, F10 goes to the bar. A caption's
+// choose, Escape goes back a level, F10 goes to the bar, and so does Alt
+// pressed and let go alone (on the bar, it gives the keyboard back). A caption's
 // underlined letter reaches its item: Alt with the letter from anywhere on
 // the page for the bar's items, the letter alone among the items of the
 // bar or the menu that has the focus. A letter that several items of one
@@ -72,6 +73,9 @@ export class MenuBar {
   #open = null;
   // Where the keyboard was before the menu bar took it.
   #returnTo = null;
+  // Alt is down and nothing else has happened since it went down: let go
+  // now, it is Alt alone.
+  #altAlone = false;
   #listeners = [];
 
   // Builds the bar into `bar` (an element of the page); `onChoose(id)` runs
@@ -88,6 +92,14 @@ export class MenuBar {
       if (!bar.contains(event.relatedTarget)) this.#returnTo = event.relatedTarget;
     });
     this.#listen(document, 'keydown', (event) => this.#onPageKey(event));
+    // Alt alone is watched before anything else on the page handles the
+    // keys: any other key, a press of the pointer or the window losing the
+    // keyboard (Alt+Tab) makes Alt a chord's.
+    this.#listen(window, 'keydown', (event) => this.#watchAlt(event), true);
+    this.#listen(window, 'keyup', (event) => this.#onAltUp(event), true);
+    for (const type of ['pointerdown', 'blur']) {
+      this.#listen(window, type, () => (this.#altAlone = false), true);
+    }
     // A press anywhere else closes the menus.
     this.#listen(document, 'pointerdown', (event) => {
       if (!bar.contains(event.target)) this.closeMenus();
@@ -206,15 +218,15 @@ export class MenuBar {
   }
 
   destroy() {
-    for (const [target, type, listener] of this.#listeners) {
-      target.removeEventListener(type, listener);
+    for (const [target, type, listener, capture] of this.#listeners) {
+      target.removeEventListener(type, listener, capture);
     }
     this.#listeners = [];
   }
 
-  #listen(target, type, listener) {
-    target.addEventListener(type, listener);
-    this.#listeners.push([target, type, listener]);
+  #listen(target, type, listener, capture = false) {
+    target.addEventListener(type, listener, capture);
+    this.#listeners.push([target, type, listener, capture]);
   }
 
   #makeMenu(item) {
@@ -426,6 +438,27 @@ export class MenuBar {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
     const current = this.#top.find((item) => item.element === document.activeElement) ?? null;
     if (this.#byLetter(this.#top, current, event)) event.preventDefault();
+  }
+
+  // Alt goes down alone (AltGr, which some layouts call AltGraph and some
+  // systems send as Control with Alt, and Alt with Shift, the usual switch
+  // of layouts, are not); anything else pressed meanwhile is a chord.
+  #watchAlt(event) {
+    if (event.repeat && event.key === 'Alt') return;
+    this.#altAlone = event.key === 'Alt' && !event.ctrlKey && !event.metaKey && !event.shiftKey;
+  }
+
+  // Alt let go alone goes to the bar, or from the bar gives the keyboard
+  // back, as F10 and Escape do; a modal box keeps its keys.
+  #onAltUp(event) {
+    if (event.key !== 'Alt' || !this.#altAlone) return;
+    this.#altAlone = false;
+    if (document.querySelector('dialog[open]') || !this.#top.length) return;
+    event.preventDefault();
+    const top = this.#top.find((item) => item.holder.contains(document.activeElement));
+    if (this.#open) this.#close(this.#open);
+    if (top) this.#leave(top);
+    else this.focus();
   }
 
   #listenToItem(item) {
