@@ -155,6 +155,19 @@ test("F2 deals a new game and F1 opens the rules, both shown beside their items"
     const rules = await (await opened).page();
     await rules.waitForFunction(() => document.readyState === "complete");
     assert.equal(await rules.title(), "Правила игры");
+
+    // Each key shows on the right of its item, not down in the next one's line.
+    await page.bringToFront();
+    for (const [menu, name, key] of [["Игра", "Новая игра", "F2"], ["Справка", "Правила игры", "F1"]]) {
+      await (await menuItem(page, menu)).click();
+      const [entry, shown] = await page.$$eval("[role=menuitem]", (items, caption) => {
+        const entry = items.find((one) => one.querySelector(".text").textContent === caption);
+        return [entry, entry.querySelector(".shortcut")].map((part) => part.getBoundingClientRect().toJSON());
+      }, name);
+      assert.ok(shown.top >= entry.top && shown.bottom <= entry.bottom && shown.left > entry.left + entry.width / 2,
+        `${key} at ${JSON.stringify(shown)} in ${name} at ${JSON.stringify(entry)}`);
+      await page.mouse.click(1, 1);
+    }
     expectNoErrors(page);
   });
 });

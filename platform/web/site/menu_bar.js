@@ -160,10 +160,12 @@ export class MenuBar {
     item.element.replaceChildren(label);
     if (shortCut) {
       // Read as part of the caption would say it twice: aria-keyshortcuts
-      // names it.
-      const shown = element('span', 'shortcut', item.element);
+      // names it. It floats to the right; placed after the caption, which
+      // does not wrap, it would float down into the next item's line.
+      const shown = element('span', 'shortcut');
       shown.textContent = shortCut;
       shown.setAttribute('aria-hidden', 'true');
+      item.element.prepend(shown);
     }
     item.element.setAttribute('role', checkable ? 'menuitemradio' : 'menuitem');
     if (checkable) item.element.setAttribute('aria-checked', checked ? 'true' : 'false');
