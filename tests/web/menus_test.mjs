@@ -158,13 +158,16 @@ test("F2 deals a new game and F1 opens the rules, both shown beside their items"
 
     // Each key shows on the right of its item, not down in the next one's line.
     await page.bringToFront();
-    for (const [menu, name, key] of [["Игра", "Новая игра", "F2"], ["Справка", "Правила игры", "F1"]]) {
+    const menus = [["Игра", "Новая игра", "F2"], ["Справка", "Правила игры", "F1"]];
+    for (const [menu, name, key] of menus) {
       await (await menuItem(page, menu)).click();
       const [entry, shown] = await page.$$eval("[role=menuitem]", (items, caption) => {
         const entry = items.find((one) => one.querySelector(".text").textContent === caption);
-        return [entry, entry.querySelector(".shortcut")].map((part) => part.getBoundingClientRect().toJSON());
+        return [entry, entry.querySelector(".shortcut")].map((part) =>
+          part.getBoundingClientRect().toJSON());
       }, name);
-      assert.ok(shown.top >= entry.top && shown.bottom <= entry.bottom && shown.left > entry.left + entry.width / 2,
+      const inItsLine = shown.top >= entry.top && shown.bottom <= entry.bottom;
+      assert.ok(inItsLine && shown.left > entry.left + entry.width / 2,
         `${key} at ${JSON.stringify(shown)} in ${name} at ${JSON.stringify(entry)}`);
       await page.mouse.click(1, 1);
     }
