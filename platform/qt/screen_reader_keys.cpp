@@ -13,37 +13,30 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/screen_reader_key_watch.h"
+
 namespace {
 
 // The keysyms of the screen readers' modifiers: Insert, KP_Insert,
 // Caps_Lock and Shift_Lock.
 constexpr xcb_keysym_t kModifierKeysyms[] = {0xff63, 0xff9e, 0xffe5, 0xffe6};
 
-// A bit of a key event's state that X leaves unused (bits 0-12 are the
-// modifiers and buttons, 13-14 the keyboard group).
-constexpr std::uint16_t kScreenReaderMark = 0x8000;
-
+// Hands the X server's events to the watch, with the modifiers' keycodes
+// read from the server's keyboard map (again after the map changes).
 class KeyWatcher final : public QAbstractNativeEventFilter {
 public:
-    explicit KeyWatcher(xcb_connection_t* connection) : connection_(connection) {}
+    explicit KeyWatcher(xcb_connection_t* connection)
+        : connection_(connection),
+          watch_([this](xcb_keycode_t code) { return IsModifier(code); }) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
-        const std::uint8_t kind = event->response_type & 0x7f;
-        if (kind == XCB_MAPPING_NOTIFY) {
+        if ((event->response_type & 0x7f) == XCB_MAPPING_NOTIFY) {
             modifierKeycodes_.clear();
             mapped_ = false;
-        } else if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) {
-            auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-            if (IsModifier(key->detail)) {
-                if (kind == XCB_KEY_PRESS)
-                    held_.push_back(key->detail);
-                else
-                    held_.erase(std::remove(held_.begin(), held_.end(), key->detail), held_.end());
-            } else if (!held_.empty()) {
-                key->state |= kScreenReaderMark;
-            }
+        } else {
+            watch_.Read(*event);
         }
         return false;
     }
@@ -85,8 +78,7 @@ private:
     xcb_connection_t* connection_;
     bool mapped_ = false;
     std::vector<xcb_keycode_t> modifierKeycodes_;
-    // The modifiers' keys down now, in the order pressed.
-    std::vector<xcb_keycode_t> held_;
+    ScreenReaderKeyWatch watch_;
 };
 
 }  // namespace

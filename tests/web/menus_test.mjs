@@ -103,6 +103,29 @@ test("the keyboard opens the Game menu from the menu bar and chooses New game", 
   });
 });
 
+test("Alt alone and F10 take the keyboard from the table to the menu bar, Alt and Escape give it back", async () => {
+  await withBrowser(async (browser, url) => {
+    const page = await openGame(browser, url, { seconds: kSeconds });
+    await clickTable(page, kPileClick.x, kPileClick.y);
+    await waitForStatus(page, 0, " Карт в колоде: 32");
+    const focused = () =>
+      page.evaluate((active = document.activeElement) =>
+        active.closest(".entry")?.querySelector(".text").textContent ??
+        (active.closest("[role=grid]") && (active.getAttribute("aria-label") ?? active.textContent)));
+    for (const [key, back] of [["Alt", "Alt"], ["F10", "Escape"]]) {
+      await page.keyboard.press(key);
+      assert.equal(await focused(), "Игра", `${key} from the table`);
+      await page.keyboard.press("ArrowDown");
+      assert.equal(await focused(), "Новая игра");
+      await page.keyboard.press(back);
+      if (back === "Escape") await page.keyboard.press(back);
+      assert.equal(await focused(), "колода, 32 карты", `${back} back to the table`);
+    }
+    assert.equal((await statusTexts(page))[0], " Карт в колоде: 32", "the game is untouched");
+    expectNoErrors(page);
+  });
+});
+
 test("F2 deals a new game and F1 opens the rules, both shown beside their items", async () => {
   await withBrowser(async (browser, url) => {
     const page = await openGame(browser, url, { seconds: kSeconds });
@@ -132,6 +155,22 @@ test("F2 deals a new game and F1 opens the rules, both shown beside their items"
     const rules = await (await opened).page();
     await rules.waitForFunction(() => document.readyState === "complete");
     assert.equal(await rules.title(), "Правила игры");
+
+    // Each key shows on the right of its item, not down in the next one's line.
+    await page.bringToFront();
+    const menus = [["Игра", "Новая игра", "F2"], ["Справка", "Правила игры", "F1"]];
+    for (const [menu, name, key] of menus) {
+      await (await menuItem(page, menu)).click();
+      const [entry, shown] = await page.$$eval("[role=menuitem]", (items, caption) => {
+        const entry = items.find((one) => one.querySelector(".text").textContent === caption);
+        return [entry, entry.querySelector(".shortcut")].map((part) =>
+          part.getBoundingClientRect().toJSON());
+      }, name);
+      const inItsLine = shown.top >= entry.top && shown.bottom <= entry.bottom;
+      assert.ok(inItsLine && shown.left > entry.left + entry.width / 2,
+        `${key} at ${JSON.stringify(shown)} in ${name} at ${JSON.stringify(entry)}`);
+      await page.mouse.click(1, 1);
+    }
     expectNoErrors(page);
   });
 });

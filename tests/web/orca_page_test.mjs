@@ -26,16 +26,15 @@ import { startServer } from "./static_server.mjs";
 const kDeadlineMs = 30000;
 const kFirstSecond = 1765800000;
 const orcaLog = process.env.ORLENA_ORCA_LOG;
-// The browser keeps its profile in the session's own folder.
-const profile = `${process.env.ORLENA_ORCA_SESSION}/browser`;
+// The browsers keep their profiles in the session's own folder.
+const session = process.env.ORLENA_ORCA_SESSION;
 // What the table says after a move, and nothing else does: an utterance of
 // this kind that the test does not wait for fails it.
 const kAnnouncement = /Снята? |Сдана? |Победа!|Ход невозможен/;
 
-// Everything Orca has said so far, one utterance an item (the line may end
-// in the voice Orca chose).
-function said() {
-  const text = readFileSync(orcaLog, "utf8");
+// Everything Orca has said so far (or in `text`, a part of its log), one
+// utterance an item (the line may end in the voice Orca chose).
+function said(text = readFileSync(orcaLog, "utf8")) {
   return [...text.matchAll(/SPEECH OUTPUT: '(.*)'( *\{.*\})?$/gm)].map((match) => match[1]);
 }
 
@@ -79,6 +78,20 @@ function keys(...names) {
 }
 function keysHolding(held, ...names) {
   execFileSync("xdotool", ["keydown", held, "key", ...names, "keyup", held]);
+}
+
+// Presses `key` (as xdotool names it; Orca logs it as `logName`) and returns
+// what Orca said while it handled that key, once it has.
+async function saidFor(key, logName) {
+  const from = readFileSync(orcaLog, "utf8").length;
+  keys(key);
+  const end = new RegExp(`\\^{5} CONSUME ATSPI_KEY_PRESSED_EVENT: '${logName}'`);
+  await logged(end, `the end of its handling of ${key}`, from);
+  const log = readFileSync(orcaLog, "utf8");
+  const handled = log.slice(from, from + log.slice(from).search(end));
+  heard = said(log.slice(0, from)).length + said(handled).length;
+  const start = handled.search(new RegExp(`v{5} CONSUME ATSPI_KEY_PRESSED_EVENT: '${logName}'`));
+  return said(handled.slice(Math.max(start, 0)));
 }
 
 // The table as the test has played it, and the keys that play it.
@@ -136,15 +149,19 @@ class Table {
 const cards = (count) => `${count} карт${count % 10 === 1 && count !== 11 ? "а" :
   [2, 3, 4].includes(count % 10) && ![12, 13, 14].includes(count) ? "ы" : ""}`;
 
-test("Orca says the page's table, every kind of move, a move that changes nothing and the lost game's box", async () => {
-  const deal = findDeal("losing", kFirstSecond);
+// Opens the game at the calendar second `seconds` in a browser window whose
+// profile is the session's folder `profileName`, waits until Orca has put
+// its caret where the page starts, and runs `body`; the browser and the
+// server close however it ends.
+async function withGamePage(profileName, seconds, body) {
   const server = await startServer(siteDir);
   // The window opens on a page of the site that is not there, and goes to
   // the game once its clock is fixed.
-  const browser = await launchWindowedBrowser(profile, `${server.url}none`);
+  const browser = await launchWindowedBrowser(`${session}/${profileName}`, `${server.url}none`);
   try {
     const [page] = await browser.pages();
-    await fixClock(page, deal.seconds);
+    const from = readFileSync(orcaLog, "utf8").length;
+    await fixClock(page, seconds);
     await page.goto(server.url, { waitUntil: "load" });
     await firstDeal(page);
     await waitForStatus(page, 3, " Новая игра.");
@@ -154,8 +171,17 @@ test("Orca says the page's table, every kind of move, a move that changes nothin
     // reads no page from the top: orca_launcher.py): a Tab before that would
     // be undone.
     await logged(/WEB: Not doing SayAll due to sayAllOnLoad being False/,
-      "its caret where the page starts");
+      "its caret where the page starts", from);
+    await body(page);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
 
+test("Orca says the page's table, every kind of move, a move that changes nothing and the lost game's box", async () => {
+  const deal = findDeal("losing", kFirstSecond);
+  await withGamePage("browser", deal.seconds, async () => {
     // Tab, Tab: the menu bar, then the table, on the pile, bottom right of
     // a grid of four rows of nine.
     keys("Tab");
@@ -166,6 +192,16 @@ test("Orca says the page's table, every kind of move, a move that changes nothin
     await hear(/^row 4\.$/, "the pile's row");
     await hear(/^column 9$/, "the pile's column");
     await hear(/^колода, 33 карты push button\.$/, "the pile");
+
+    // Alt pressed alone and F10 put the keyboard on the menu bar's first
+    // item (Chromium leaves both to the page); Alt again and Escape give it
+    // back to the pile.
+    for (const [key, back] of [["alt", "alt"], ["F10", "Escape"]]) {
+      keys(key);
+      await hear(/^Игра collapsed\.$/, `the menu bar's first menu after ${key}`);
+      keys(back);
+      await hear(/^колода, 33 карты push button\.$/, `the pile after ${back}`);
+    }
 
     // Deals, with the focus staying on the pile, and removals, with the
     // focus on the card played, one place to the left; the cards' places
@@ -214,8 +250,23 @@ test("Orca says the page's table, every kind of move, a move that changes nothin
       "its focus on the new deal's pile", beforeOk);
     keys("KP_Enter");
     await hear(/^колода, 33 карты( push button)?\.$/, "where am I on the new deal's pile");
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
+});
+
+test("In browse mode Orca reads the menu bar as one line, and Down goes on to the table", async () => {
+  await withGamePage("browsing", kFirstSecond, async () => {
+    // From the top of the page (Ctrl+Home in browse mode) line by line: the
+    // window's caption where it shows, the menu bar once, then the table.
+    const lines = [await saidFor("ctrl+Home", "Home")];
+    while (lines.length < 4 && !lines.at(-1).includes("Ряд карт.")) {
+      lines.push(await saidFor("Down", "Down"));
+    }
+    const bar = ["Игра collapsed.", "opens menu", "Настройки collapsed.", "opens menu",
+      "Справка collapsed.", "opens menu"];
+    const read = JSON.stringify(lines);
+    assert.deepEqual(lines.filter((line) => line.includes(bar[0])), [bar], `lines read: ${read}`);
+    assert.deepEqual(lines.at(-2), bar, `lines read: ${read}`);
+    assert.deepEqual(lines.at(-1).slice(0, 2), ["Ряд карт.", "table with 4 rows 9 columns"],
+      `lines read: ${read}`);
+  });
 });

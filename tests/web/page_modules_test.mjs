@@ -87,11 +87,40 @@ function menuState(page) {
   });
 }
 
+// Keys that modify others, as the keyboard sends them pressed alone.
+const kModifierKeys = {
+  Alt: { key: "Alt", code: "AltLeft", windowsVirtualKeyCode: 18, modifiers: 1 },
+  Shift: { key: "Shift", code: "ShiftLeft", windowsVirtualKeyCode: 16, modifiers: 8 },
+  AltGraph: { key: "AltGraph", code: "AltRight", windowsVirtualKeyCode: 225, modifiers: 0 },
+};
+
 // Keys as the keyboard sends them: the key it typed on its layout and its
-// place (code); "Alt+" in front holds Alt down.
+// place (code); "Alt+" in front holds Alt down. A modifier's name alone is
+// that key pressed and let go; "Alt+Away" holds Alt down while another tab
+// has the keyboard for a moment, as Alt+Tab to another window and back does.
 async function pressKeys(page, keys) {
   const session = await page.createCDPSession();
+  const down = (held, modifiers = held.modifiers) =>
+    session.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...held, modifiers });
+  const up = (held, modifiers = 0) =>
+    session.send("Input.dispatchKeyEvent", { type: "keyUp", ...held, modifiers });
   for (const press of keys) {
+    const [first, second] = press.split("+");
+    if (first in kModifierKeys && (!second || second in kModifierKeys || second === "Away")) {
+      const [held, other] = [kModifierKeys[first], kModifierKeys[second]];
+      await down(held);
+      if (other) {
+        await down(other, held.modifiers | other.modifiers);
+        await up(other, held.modifiers);
+      } else if (second === "Away") {
+        const away = await page.browser().newPage();
+        await away.bringToFront();
+        await page.bringToFront();
+        await away.close();
+      }
+      await up(held);
+      continue;
+    }
     const alt = press.startsWith("Alt+");
     const [code, typed] = (alt ? press.slice(4) : press).split("=");
     const named = { Enter: "\r", Escape: "", F10: "", ArrowLeft: "", ArrowRight: "", ArrowDown: "" };
@@ -173,6 +202,30 @@ const kMenuKeys = [
     open: [],
   },
   {
+    what: "Alt pressed and let go alone goes to the bar, as F10 does",
+    keys: ["Alt"],
+    focused: "Игра",
+    open: [],
+  },
+  {
+    what: "Alt alone on the bar gives the keyboard back",
+    keys: ["Alt", "Alt"],
+    focused: "before",
+    open: [],
+  },
+  {
+    what: "Alt alone in an open menu closes it and gives the keyboard back",
+    keys: ["Alt+KeyB", "Alt"],
+    focused: "before",
+    open: [],
+  },
+  {
+    what: "a chord with Alt is not Alt alone: AltGr, Alt with Shift, Alt+Tab away and back",
+    keys: ["Alt+KeyB", "AltGraph", "Alt+Shift", "Shift+Alt", "Alt+Away"],
+    focused: "Новая игра",
+    open: ["Игра"],
+  },
+  {
     what: "the arrows open the submenu and go round the bar",
     keys: ["Alt+KeyB", "ArrowRight", "ArrowRight", "ArrowDown"],
     focused: "Рубашка № 2",
@@ -211,7 +264,7 @@ test("menu keys: with nowhere to go back to, the keyboard stays on the bar after
 });
 
 // The focus shows as an outline of at least 3:1 against the item, and in
-// forced colours as well; the bar is named.
+// forced colours as well; the bar has no name of its own (see menu_bar.js).
 test("a focused menu item shows an outline that stands out, in forced colours too", async () => {
   const page = await menuPage();
   await pressKeys(page, ["F10"]);
@@ -237,9 +290,10 @@ test("a focused menu item shows an outline that stands out, in forced colours to
   assert.ok(normal.width >= 2, `outline ${normal.width} px`);
   const [light, dark] = [luminance(normal.background), luminance(normal.color)].sort((a, b) => b - a);
   assert.ok((light + 0.05) / (dark + 0.05) >= 3, `outline ${normal.color} on ${normal.background}`);
-  assert.equal(
-    await page.$eval('[role="menubar"]', (bar) => bar.getAttribute("aria-label")),
-    "Меню",
+  assert.deepEqual(
+    await page.$eval('[role="menubar"]', (bar) =>
+      [bar.getAttribute("aria-label"), bar.getAttribute("aria-labelledby")]),
+    [null, null],
   );
   const session = await page.createCDPSession();
   await session.send("Emulation.setEmulatedMedia", {

@@ -4,7 +4,8 @@
 // lives here; the page's elements only show it.
 //
 // Keys as on a desktop: the arrows, Home and End move, Enter and Space
-// choose, Escape goes back a level, F10 goes to the bar. A caption's
+// choose, Escape goes back a level, F10 goes to the bar, and so does Alt
+// pressed and let go alone (on the bar, it gives the keyboard back). A caption's
 // underlined letter reaches its item: Alt with the letter from anywhere on
 // the page for the bar's items, the letter alone among the items of the
 // bar or the menu that has the focus. A letter that several items of one
@@ -72,6 +73,9 @@ export class MenuBar {
   #open = null;
   // Where the keyboard was before the menu bar took it.
   #returnTo = null;
+  // Alt is down and nothing else has happened since it went down: let go
+  // now, it is Alt alone.
+  #altAlone = false;
   #listeners = [];
 
   // Builds the bar into `bar` (an element of the page); `onChoose(id)` runs
@@ -79,12 +83,23 @@ export class MenuBar {
   constructor(bar, {onChoose}) {
     this.#bar = bar;
     this.#onChoose = onChoose;
+    // The bar has no name: the window has one menu bar, its role says what
+    // it is, and Orca in browse mode takes a named bar for one object whose
+    // line holds its items and itself, so that Down from it goes into its
+    // first item and reads the same line again, never past it.
     bar.setAttribute('role', 'menubar');
-    bar.setAttribute('aria-label', 'Меню');
     bar.addEventListener('focusin', (event) => {
       if (!bar.contains(event.relatedTarget)) this.#returnTo = event.relatedTarget;
     });
     this.#listen(document, 'keydown', (event) => this.#onPageKey(event));
+    // Alt alone is watched before anything else on the page handles the
+    // keys: any other key, a press of the pointer or the window losing the
+    // keyboard (Alt+Tab) makes Alt a chord's.
+    this.#listen(window, 'keydown', (event) => this.#watchAlt(event), true);
+    this.#listen(window, 'keyup', (event) => this.#onAltUp(event), true);
+    for (const type of ['pointerdown', 'blur']) {
+      this.#listen(window, type, () => (this.#altAlone = false), true);
+    }
     // A press anywhere else closes the menus.
     this.#listen(document, 'pointerdown', (event) => {
       if (!bar.contains(event.target)) this.closeMenus();
@@ -145,10 +160,12 @@ export class MenuBar {
     item.element.replaceChildren(label);
     if (shortCut) {
       // Read as part of the caption would say it twice: aria-keyshortcuts
-      // names it.
-      const shown = element('span', 'shortcut', item.element);
+      // names it. It floats to the right; placed after the caption, which
+      // does not wrap, it would float down into the next item's line.
+      const shown = element('span', 'shortcut');
       shown.textContent = shortCut;
       shown.setAttribute('aria-hidden', 'true');
+      item.element.prepend(shown);
     }
     item.element.setAttribute('role', checkable ? 'menuitemradio' : 'menuitem');
     if (checkable) item.element.setAttribute('aria-checked', checked ? 'true' : 'false');
@@ -203,15 +220,15 @@ export class MenuBar {
   }
 
   destroy() {
-    for (const [target, type, listener] of this.#listeners) {
-      target.removeEventListener(type, listener);
+    for (const [target, type, listener, capture] of this.#listeners) {
+      target.removeEventListener(type, listener, capture);
     }
     this.#listeners = [];
   }
 
-  #listen(target, type, listener) {
-    target.addEventListener(type, listener);
-    this.#listeners.push([target, type, listener]);
+  #listen(target, type, listener, capture = false) {
+    target.addEventListener(type, listener, capture);
+    this.#listeners.push([target, type, listener, capture]);
   }
 
   #makeMenu(item) {
@@ -423,6 +440,27 @@ export class MenuBar {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
     const current = this.#top.find((item) => item.element === document.activeElement) ?? null;
     if (this.#byLetter(this.#top, current, event)) event.preventDefault();
+  }
+
+  // Alt goes down alone (AltGr, which some layouts call AltGraph and some
+  // systems send as Control with Alt, and Alt with Shift, the usual switch
+  // of layouts, are not); anything else pressed meanwhile is a chord.
+  #watchAlt(event) {
+    if (event.repeat && event.key === 'Alt') return;
+    this.#altAlone = event.key === 'Alt' && !event.ctrlKey && !event.metaKey && !event.shiftKey;
+  }
+
+  // Alt let go alone goes to the bar, or from the bar gives the keyboard
+  // back, as F10 and Escape do; a modal box keeps its keys.
+  #onAltUp(event) {
+    if (event.key !== 'Alt' || !this.#altAlone) return;
+    this.#altAlone = false;
+    if (document.querySelector('dialog[open]') || !this.#top.length) return;
+    event.preventDefault();
+    const top = this.#top.find((item) => item.holder.contains(document.activeElement));
+    if (this.#open) this.#close(this.#open);
+    if (top) this.#leave(top);
+    else this.focus();
   }
 
   #listenToItem(item) {
