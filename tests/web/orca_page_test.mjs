@@ -44,16 +44,31 @@ let heard = 0;
 // Waits until Orca says something matching `pattern` among what the test has
 // not heard yet; fails at once if Orca announces a move meanwhile.
 async function hear(pattern, what) {
+  return (await hearEach([pattern], what))[0];
+}
+
+// Waits until Orca has said something matching each of `patterns`, in any
+// order, and returns those utterances; fails at once if Orca announces a
+// move that none of them expects meanwhile.
+async function hearEach(patterns, what) {
+  const waiting = [...patterns];
+  const found = [];
   const deadline = Date.now() + kDeadlineMs;
   for (;;) {
     const utterances = said();
     while (heard < utterances.length) {
       const text = utterances[heard++];
-      if (pattern.test(text)) return text;
+      const index = waiting.findIndex((pattern) => pattern.test(text));
+      if (index >= 0) {
+        waiting.splice(index, 1);
+        found.push(text);
+        if (waiting.length === 0) return found;
+        continue;
+      }
       assert.doesNotMatch(text, kAnnouncement, `Orca said ${JSON.stringify(text)}, not ${what}`);
     }
     if (Date.now() > deadline) {
-      assert.fail(`Orca did not say ${what} (${pattern}) within ${kDeadlineMs} ms; last:\n  ` +
+      assert.fail(`Orca did not say ${what} (${waiting.join(", ")}) within ${kDeadlineMs} ms; last:\n  ` +
         utterances.slice(-20).join("\n  "));
     }
     await sleep(50);
@@ -135,14 +150,17 @@ class Table {
     const index = Number(click);
     this.row -= 1;
     this.focused = index - 1;
-    // Orca follows the focus first, with the card's new place in the grid
-    // (its row only when that changed); the polite message comes after it.
+    // Orca follows the focus, with the card's new place in the grid (its row
+    // only when that changed), and says the polite message: mostly in that
+    // order, but the message comes from a timer of Orca's and the focus
+    // with Chromium's event, so that on a busy machine either may be first.
     const [gridRow, column] = [Math.floor((index - 1) / 9), (index - 1) % 9];
     const newRow = gridRow !== Math.floor(index / 9) ? `row ${gridRow + 1} ` : "";
-    await hear(new RegExp(`^[^,]+, ${index} из ${this.row}\\.$`), "the card played, focused");
-    await hear(new RegExp(`^${newRow}column ${column + 1}\\.$`), "its place in the grid");
-    const removed = new RegExp(`^Снята? [^.]+\\. В ряду ${cards(this.row)}\\.$`);
-    await hear(removed, `the removal by card ${index + 1}`);
+    await hearEach([
+      new RegExp(`^[^,]+, ${index} из ${this.row}\\.$`),
+      new RegExp(`^${newRow}column ${column + 1}\\.$`),
+      new RegExp(`^Снята? [^.]+\\. В ряду ${cards(this.row)}\\.$`),
+    ], `the removal by card ${index + 1}: the card played, focused, its place, the message`);
   }
 }
 
@@ -219,13 +237,16 @@ test("Orca says the page's table, every kind of move, a move that changes nothin
     await table.goTo(1);
     await table.goTo(0);
 
-    // Orca's own commands are its own: "where am I" (keypad Enter) and
-    // Insert + Enter, which is none of Orca's, change nothing, as "where am
-    // I" and the next move's counts show.
+    // Orca's own command is its own: "where am I" (keypad Enter) changes
+    // nothing, as "where am I" again and the next move's counts show. Orca
+    // keeps its Insert from the page and hands on the Enter of Insert +
+    // Enter, none of its commands, as a plain Enter: the page never sees the
+    // modifier, and that Enter plays, here the move that changes nothing.
     keys("KP_Enter");
     await hear(/^table row\.$/, "where am I: the role");
     await hear(/^column 1 of 9 row 1 of 4\.$/, "where am I: the place");
     keysHolding("Insert", "Return");
+    await hear(/^Ход невозможен\.$/, "Insert + Enter, handed on as Enter");
     keys("KP_Enter");
     await hear(/^column 1 of 9 row 1 of 4\.$/, "where am I, again");
 
