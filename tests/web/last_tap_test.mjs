@@ -1,7 +1,9 @@
 // The box that a lost game's last tap opens takes none of that tap's events,
 // wherever on the row the tap lands: a deal lost by a tap on each place of
 // the upright row, from the second card (the first removes nothing) to the
-// last that a lost deal ends on in practice.
+// 34th. A loss by a tap on the 35th would need all 36 cards in the row with
+// one removal left and none after it: the finder's search found no such deal
+// in 100,000.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
