@@ -71,3 +71,8 @@ void TAccessibleTable::Announce(const std::string& text) {
 void TAccessibleTable::SetName(const std::string& name) {
     name_ = name;
 }
+
+void TAccessibleTable::SetGridSize(int rows, int columns) {
+    gridRows_ = std::max(rows, 0);
+    gridColumns_ = std::max(columns, 0);
+}

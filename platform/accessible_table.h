@@ -31,6 +31,14 @@ public:
     int IndexOfId(int id) const;
     // The index of the focused item, or -1 for none.
     int FocusedItem() const { return focused_; }
+    // The grid that the items' places lie in, rows by columns, where a
+    // platform shows the table as a grid (the page): it keeps that size
+    // however few items there are, so that its cells stay the objects they
+    // were. 0 x 0 until set: as far as the items' places reach. Taken up
+    // with the next items that are others or in other places.
+    int GridRows() const { return gridRows_; }
+    int GridColumns() const { return gridColumns_; }
+    void SetGridSize(int rows, int columns);
     // Replaces the items and the focused one. Items that kept their id are
     // the same items: a screen reader hears of a new focus only when the
     // focused item's id changes, and of a new name only for items whose
@@ -72,6 +80,8 @@ private:
     std::string name_;
     std::vector<TAccessibleItem> items_;
     int focused_ = -1;
+    int gridRows_ = 0;
+    int gridColumns_ = 0;
     std::string lastAnnouncement_;
     std::unique_ptr<Native> native_;
 };

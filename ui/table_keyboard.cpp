@@ -100,6 +100,11 @@ void TableKeyboard::PlayerAction(const std::function<void()>& action, bool onIte
 void TableKeyboard::ShowTableToScreenReaders() {
     const TableItems items = CurrentTable();
     focus_.Settle(items);
+    // The grid reaches to the pile's place, bottom right, also once the
+    // deck is empty.
+    const int pile = items.PileItem();
+    form_.AccessibleTable.SetGridSize(ItemGridRow(pile, items, form_.Geometry()) + 1,
+                                      ItemGridColumn(pile, items, form_.Geometry()) + 1);
     form_.AccessibleTable.SetItems(AccessibleItems(items, form_.Geometry()), focus_.Item(items));
 }
 

@@ -46,7 +46,7 @@ void TAccessibleTable::ItemsChanged() {
         names += '\n';
     }
     orlena_table_set_items(this, name_.c_str(), static_cast<int>(items_.size()), numbers.data(),
-                           names.c_str(), focused_);
+                           names.c_str(), focused_, gridRows_, gridColumns_);
 }
 
 void TAccessibleTable::ItemRenamed(int index) {

@@ -248,13 +248,13 @@ var LibraryOrlenaPage = {
     if (shown) shown.remove();
   },
 
-  orlena_table_set_items: function(table, name, count, numbers, names, focused) {
+  orlena_table_set_items: function(table, name, count, numbers, names, focused, rows, columns) {
     var shown = OrlenaPage.tables[table];
     if (!shown) return;
     var itemNames = UTF8ToString(names).split('\n');
     var items = [];
     for (var i = 0; i < count; ++i) items.push(OrlenaPage.tableItem(numbers, i, itemNames[i]));
-    shown.setItems(UTF8ToString(name), items, focused);
+    shown.setItems(UTF8ToString(name), items, focused, rows, columns);
   },
 
   orlena_table_set_item: function(table, index, numbers, name) {

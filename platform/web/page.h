@@ -50,11 +50,12 @@ void orlena_label_destroy(const void* label);
 // its name and items, the focused one (-1 for none), and what to say. An
 // item is its name and kPageTableItemNumbers numbers: its id, 1 for a button
 // (else 0), its bounds (left, top, right, bottom) and its grid row and
-// column; `names` holds the items' names, each ended by a line feed.
+// column; `names` holds the items' names, each ended by a line feed. The
+// grid has at least `rows` x `columns` places, as many as the items reach.
 void orlena_table_create(const void* table, const void* form);
 void orlena_table_destroy(const void* table);
 void orlena_table_set_items(const void* table, const char* name, int count, const int* numbers,
-                            const char* names, int focused);
+                            const char* names, int focused, int rows, int columns);
 void orlena_table_set_item(const void* table, int index, const int* numbers, const char* name);
 void orlena_table_focus(const void* table, int index);
 void orlena_table_announce(const void* table, const char* text);

@@ -135,7 +135,8 @@ class Table {
     keys("Return");
   }
 
-  async play(click) {
+  // Plays `click`; `last` is the deal's winning move.
+  async play(click, last = false) {
     await this.press(click);
     if (click === "D") {
       this.row += 1;
@@ -159,7 +160,7 @@ class Table {
     await hearEach([
       new RegExp(`^[^,]+, ${index} из ${this.row}\\.$`),
       new RegExp(`^${newRow}column ${column + 1}\\.$`),
-      new RegExp(`^Снята? [^.]+\\. В ряду ${cards(this.row)}\\.$`),
+      last ? /^Победа! Пасьянс сошёлся\.$/ : new RegExp(`^Снята? [^.]+\\. В ряду ${cards(this.row)}\\.$`),
     ], `the removal by card ${index + 1}: the card played, focused, its place, the message`);
   }
 }
@@ -271,6 +272,18 @@ test("Orca says the page's table, every kind of move, a move that changes nothin
       "its focus on the new deal's pile", beforeOk);
     keys("KP_Enter");
     await hear(/^колода, 33 карты( push button)?\.$/, "where am I on the new deal's pile");
+  });
+});
+
+test("Orca says the victory of a deal won by keys in the page", async () => {
+  const deal = findDeal("winnable", kFirstSecond);
+  await withGamePage("victory", deal.seconds, async () => {
+    keys("Tab", "Tab");
+    await hear(/^колода, 33 карты push button\.$/, "the pile");
+    const table = new Table();
+    for (const [index, click] of deal.clicks.entries()) {
+      await table.play(click, index === deal.clicks.length - 1);
+    }
   });
 });
 

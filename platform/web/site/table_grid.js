@@ -99,13 +99,15 @@ export class TableGrid {
   }
 
   // The table's name and its items ({id, button, left, top, right, bottom,
-  // row, column, name}), item `focused` focused; the grid has as many rows
-  // and columns as the items' places reach (the pile lies bottom right).
-  setItems(name, items, focused) {
+  // row, column, name}), item `focused` focused; the grid has `rows` rows
+  // and `columns` columns, the table's whole layout (the pile's place lies
+  // bottom right, with or without the pile), or more where the items' places
+  // reach further.
+  setItems(name, items, focused, rows = 0, columns = 0) {
     const hadFocus = this.#hasFocus();
     this.#grid.setAttribute('aria-label', name);
     const last = (key) => Math.max(0, ...items.map((item) => item[key] + 1));
-    this.#shape(last('row'), last('column'));
+    this.#shape(Math.max(rows, last('row')), Math.max(columns, last('column')));
     const taken = new Set(items.map((item) => this.#place(item)));
     this.#items = items.map((item) => this.#show(item));
     for (const place of this.#places()) {
@@ -192,43 +194,42 @@ export class TableGrid {
       while (shown.cells.length < columns) {
         const cell = element('div', 'cell', shown.row);
         cell.setAttribute('role', 'gridcell');
-        shown.cells.push({cell, button: null, name: null});
+        shown.cells.push({cell, button: null});
       }
     }
   }
 
   // Shows `item` in its place: over the item, named by it, a button in the
-  // cell for the pile.
+  // cell for the pile. A card's cell is named by its label, with no content:
+  // a cell whose content came and went would be made anew in Chromium's tree
+  // for Linux as a place is taken or left, and Orca takes the cell that goes
+  // for the focused one and loses the focus.
   #show(item) {
     const place = this.#place(item);
     if (item.button && !place.button) {
       place.button = element('div', 'button', place.cell);
       place.button.setAttribute('role', 'button');
-      place.name?.remove();
-      place.name = null;
+      place.cell.removeAttribute('aria-label');
     } else if (!item.button && place.button) {
       place.button.remove();
       place.button = null;
-      place.name = null;
     }
-    const target = place.button ?? place.cell;
-    if (!place.name) place.name = element('span', 'visually-hidden', target);
-    if (place.name.textContent !== item.name) place.name.textContent = item.name;
+    const named = place.button ?? place.cell;
+    if (named.getAttribute('aria-label') !== item.name) named.setAttribute('aria-label', item.name);
     Object.assign(place.cell.style, {
       left: `${item.left}px`,
       top: `${item.top}px`,
       width: `${item.right - item.left}px`,
       height: `${item.bottom - item.top}px`,
     });
-    return {place, target};
+    return {place, target: named};
   }
 
   // A place that shows no item: an empty cell, with no size.
   #clear(place) {
     if (place.button) place.button.remove();
-    else place.name?.remove();
-    place.button = place.name = null;
-    place.cell.removeAttribute('tabindex');
+    place.button = null;
+    place.cell.removeAttribute('aria-label');
     Object.assign(place.cell.style, {width: '0px', height: '0px'});
   }
 
@@ -236,14 +237,16 @@ export class TableGrid {
   // keyboard if the grid had it.
   #focus(index, keyboard) {
     this.#focused = index;
+    // Every cell stays focusable, empty or not, and only the one focused
+    // item is in the tab order: a cell that became focusable or stopped
+    // being so would be made anew in Chromium's tree for Linux, as below.
     for (const place of this.#places()) {
-      for (const focusable of [place.cell, place.button]) {
-        if (focusable) focusable.removeAttribute('tabindex');
-      }
+      place.cell.tabIndex = -1;
+      if (place.button) place.button.tabIndex = -1;
     }
-    this.#items.forEach((shown, at) => {
-      shown.target.tabIndex = at === index ? 0 : -1;
-    });
+    const target = this.#items[index]?.target;
+    if (target) target.tabIndex = 0;
     if (keyboard) this.focus();
   }
+
 }
