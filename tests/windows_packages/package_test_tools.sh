@@ -41,9 +41,18 @@ unix_path() { "$WINE" winepath -u "$1" 2>/dev/null; }
 # The value NAME of registry key KEY as text; fails when it is missing. reg
 # writes in the console's code page, which is CP866 for Russian.
 reg_value() {
-  local output
-  output=$("${russian_wine[@]}" reg query "$1" /v "$2" 2>/dev/null | iconv -f CP866 -t UTF-8 | tr -d '\r') ||
-    fail "no value $2 in $1"
+  local answer errors status output
+  answer=$(mktemp)
+  errors=$(mktemp)
+  "${russian_wine[@]}" reg query "$1" /v "$2" >"$answer" 2>"$errors"
+  status=$?
+  # Why it failed, should it: reg's own words, or Wine's.
+  local why
+  why=$(tr -d '\r' <"$errors" | tail -n 3 | tr '\n' ' ')
+  output=$(iconv -f CP866 -t UTF-8 <"$answer" | tr -d '\r')
+  rm -f "$answer" "$errors"
+  ((status == 0)) ||
+    fail "no value $2 in $1 (reg query ended with exit code $status: $(tail -n 2 <<<"$output" | tr '\n' ' ')$why)"
   sed -n "s/^    $2    REG_[A-Z_]*    //p" <<<"$output"
 }
 
