@@ -88,12 +88,24 @@ windows_of() {
   return 0
 }
 
+# The visible windows of the display, for a failure's message: a box of
+# the program's (a dialog's class is #32770) or another program's window
+# where its own was looked for.
+shown_windows() {
+  local window class list=
+  for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    class=$(xprop -id "$window" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS([A-Z_]*) = //p')
+    [[ -n "$class" ]] && list+=" [$class: $(xdotool getwindowname "$window" 2>/dev/null)]"
+  done
+  echo "visible windows:${list:- none}"
+}
+
 # find_window CLASS_REGEX TITLE SECONDS prints the only window windows_of
 # finds, waiting up to SECONDS for it to appear.
 find_window() {
   local deadline=$((SECONDS + $3)) found
   until found=$(windows_of "$1" "$2") && [[ -n "$found" ]]; do
-    ((SECONDS < deadline)) || fail "no window of class $1 titled $2 appeared in $3 s"
+    ((SECONDS < deadline)) || fail "no window of class $1 titled $2 appeared in $3 s; $(shown_windows)"
     sleep 0.1
   done
   [[ $(wc -l <<<"$found") == 1 ]] || fail "more than one window of class $1 titled $2"

@@ -48,7 +48,8 @@ mkdir -p "$unpacked"
 
 WINEDEBUG=-all,+msgbox "${locale_wine[@]}" "$unpacked/$folder/orlena.exe" >"$log" 2>&1 &
 game_pid=$!
-window=$(find_window '^orlena\.exe$' "$title" 60) || exit 1
+window=$(find_window '^orlena\.exe$' "$title" 60) ||
+  fail "the game's last output: $(tail -n 5 "$log" | tr '\n' ' ')"
 
 choose_rules_under_wine "$window" "$game_pid" || fail "could not choose Help > Rules"
 # The help viewer's window, or else the message box about a missing help file.
