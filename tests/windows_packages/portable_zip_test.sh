@@ -49,7 +49,7 @@ mkdir -p "$unpacked"
 WINEDEBUG=-all,+msgbox "${locale_wine[@]}" "$unpacked/$folder/orlena.exe" >"$log" 2>&1 &
 game_pid=$!
 window=$(find_window '^orlena\.exe$' "$title" 60) ||
-  fail "the game's last output: $(tail -n 5 "$log" | tr '\n' ' ')"
+  fail "the game ($(kill -0 "$game_pid" 2>/dev/null && echo running || echo ended)) last wrote: $(tail -n 5 "$log" | tr '\n' ' ')"
 
 choose_rules_under_wine "$window" "$game_pid" || fail "could not choose Help > Rules"
 # The help viewer's window, or else the message box about a missing help file.
