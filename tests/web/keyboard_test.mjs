@@ -39,10 +39,9 @@ const pile = (name = kPileName) => ({ role: "button", name });
 
 const site = sharedSite();
 
-// The cells that show an item (the grid's other places are empty cells): a
-// card's, named by its label, and the pile's, which holds its button; and
-// the region that says what a move did.
-const kItemCells = '#orlena [role="gridcell"]:is([aria-label], :not(:empty))';
+// The cells that show an item (the grid's other places are empty cells),
+// and the region that says what a move did.
+const kItemCells = '#orlena [role="gridcell"]:not(:empty)';
 const kMessages = '#orlena [aria-live="polite"]';
 
 // A screen reader's view of a subtree: roles, names and children, without

@@ -102,7 +102,7 @@ export class TableGrid {
   // row, column, name}), item `focused` focused; the grid has `rows` rows
   // and `columns` columns, the table's whole layout (the pile's place lies
   // bottom right, with or without the pile), or more where the items' places
-  // reach further.
+  // reach further: it keeps its cells as the cards come and go.
   setItems(name, items, focused, rows = 0, columns = 0) {
     const hadFocus = this.#hasFocus();
     this.#grid.setAttribute('aria-label', name);
@@ -194,42 +194,42 @@ export class TableGrid {
       while (shown.cells.length < columns) {
         const cell = element('div', 'cell', shown.row);
         cell.setAttribute('role', 'gridcell');
-        shown.cells.push({cell, button: null});
+        shown.cells.push({cell, button: null, name: null});
       }
     }
   }
 
   // Shows `item` in its place: over the item, named by it, a button in the
-  // cell for the pile. A card's cell is named by its label, with no content:
-  // a cell whose content came and went would be made anew in Chromium's tree
-  // for Linux as a place is taken or left, and Orca takes the cell that goes
-  // for the focused one and loses the focus.
+  // cell for the pile.
   #show(item) {
     const place = this.#place(item);
     if (item.button && !place.button) {
       place.button = element('div', 'button', place.cell);
       place.button.setAttribute('role', 'button');
-      place.cell.removeAttribute('aria-label');
+      place.name?.remove();
+      place.name = null;
     } else if (!item.button && place.button) {
       place.button.remove();
       place.button = null;
+      place.name = null;
     }
-    const named = place.button ?? place.cell;
-    if (named.getAttribute('aria-label') !== item.name) named.setAttribute('aria-label', item.name);
+    const target = place.button ?? place.cell;
+    if (!place.name) place.name = element('span', 'visually-hidden', target);
+    if (place.name.textContent !== item.name) place.name.textContent = item.name;
     Object.assign(place.cell.style, {
       left: `${item.left}px`,
       top: `${item.top}px`,
       width: `${item.right - item.left}px`,
       height: `${item.bottom - item.top}px`,
     });
-    return {place, target: named};
+    return {place, target};
   }
 
   // A place that shows no item: an empty cell, with no size.
   #clear(place) {
     if (place.button) place.button.remove();
-    place.button = null;
-    place.cell.removeAttribute('aria-label');
+    else place.name?.remove();
+    place.button = place.name = null;
     Object.assign(place.cell.style, {width: '0px', height: '0px'});
   }
 
@@ -237,9 +237,10 @@ export class TableGrid {
   // keyboard if the grid had it.
   #focus(index, keyboard) {
     this.#focused = index;
-    // Every cell stays focusable, empty or not, and only the one focused
-    // item is in the tab order: a cell that became focusable or stopped
-    // being so would be made anew in Chromium's tree for Linux, as below.
+    // Every cell stays focusable, empty or not, and only the focused item
+    // is in the tab order: Chromium's tree for Linux makes a cell anew when
+    // it becomes focusable or stops being so, as it does a cell taken away,
+    // and Orca takes such a cell for the focused one and loses the focus.
     for (const place of this.#places()) {
       place.cell.tabIndex = -1;
       if (place.button) place.button.tabIndex = -1;
@@ -248,5 +249,4 @@ export class TableGrid {
     if (target) target.tabIndex = 0;
     if (keyboard) this.focus();
   }
-
 }
