@@ -36,8 +36,6 @@ public:
     // however few items there are, so that its cells stay the objects they
     // were. 0 x 0 until set: as far as the items' places reach. Taken up
     // with the next items that are others or in other places.
-    int GridRows() const { return gridRows_; }
-    int GridColumns() const { return gridColumns_; }
     void SetGridSize(int rows, int columns);
     // Replaces the items and the focused one. Items that kept their id are
     // the same items: a screen reader hears of a new focus only when the
